@@ -1,0 +1,51 @@
+# Helpers that keep the project's own code under one set of warnings,
+# while JUCE's module code (compiled into the plug-in's shared code) keeps its own.
+
+set(TAVOK_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
+
+set(TAVOK_WARNING_FLAGS -Wall -Wextra)
+if(TAVOK_WERROR)
+  list(APPEND TAVOK_WARNING_FLAGS -Werror)
+endif()
+
+if(TAVOK_SANITIZE)
+  set(TAVOK_SANITIZE_FLAGS -fsanitize=${TAVOK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+endif()
+
+# A target made only of the project's own code: warnings, sanitizers, root-relative includes.
+function(tavok_own_target target)
+  target_compile_options(${target} PRIVATE ${TAVOK_WARNING_FLAGS} ${TAVOK_SANITIZE_FLAGS})
+  target_link_options(${target} PRIVATE ${TAVOK_SANITIZE_FLAGS})
+  target_include_directories(${target} PRIVATE ${TAVOK_SOURCE_ROOT})
+endfunction()
+
+# Adds instrument sources to the plug-in's shared code library, the one static library
+# that holds all JUCE-linked code of the instrument (and JUCE's modules, compiled once).
+function(tavok_add_instrument_sources)
+  set(files)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(abs ${f} ABSOLUTE)
+    list(APPEND files ${abs})
+  endforeach()
+  target_sources(Tavok PRIVATE ${files})
+  set_source_files_properties(${files} TARGET_DIRECTORY Tavok
+    PROPERTIES COMPILE_OPTIONS "${TAVOK_WARNING_FLAGS}")
+endfunction()
+
+# A test or tool that links the shared code library.
+function(tavok_juce_target target)
+  tavok_own_target(${target})
+  target_link_libraries(${target} PRIVATE tavok_shared)
+endfunction()
+
+# Registers every sub-folder that has a CMakeLists.txt, so that each area adds its own
+# tests, tools or benchmarks without touching a shared list.
+function(tavok_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

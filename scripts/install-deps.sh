@@ -1,0 +1,39 @@
+#!/bin/sh
+# Installs every Debian package the build, the tests and the tools need.
+# Idempotent; run as root (or through sudo) on Debian 12.
+set -eu
+
+PACKAGES="
+  build-essential cmake ninja-build ccache pkg-config git
+  juce-modules-source fst-dev
+  libasound2-dev libjack-jackd2-dev libfreetype-dev libfontconfig1-dev
+  libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev libxcomposite-dev
+  libpng-dev libjpeg-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps imagemagick sox xdotool
+"
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+# npm fetches the fonts; the machine may carry its own Node.js, which Debian's npm conflicts with.
+if ! command -v npm >/dev/null 2>&1; then
+  missing="$missing nodejs npm"
+fi
+
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+else
+  echo "All packages present."
+fi
