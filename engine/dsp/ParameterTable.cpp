@@ -1,4 +1,4 @@
-#include "engine/ParameterTable.h"
+#include "engine/dsp/ParameterTable.h"
 
 // Name, curve, default (normalised), minimum, maximum. Every row is linear; the values
 // are float literals with exactly these decimals.

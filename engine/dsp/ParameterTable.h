@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ParameterValue.h"
+#include "engine/dsp/ParameterValue.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/ParameterTable.h"
+#include "engine/dsp/ParameterTable.h"
 
 #include <benchmark/benchmark.h>
 
