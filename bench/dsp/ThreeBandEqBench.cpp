@@ -7,15 +7,16 @@ static void threeBandEqSample (benchmark::State& state)
     ThreeBandEq eq;
     threeBandEqInit (eq, 88200);
 
-    float x = 0.5f;
+    const auto& input = benchInput();
+    float sum = 0.0f;
     for (auto _ : state)
     {
-        for (int n = 0; n < benchBlockSize; ++n)
+        for (float x : input)
         {
             const auto bands = threeBandEqProcess (eq, x);
-            x = (float) (bands.low * 0.9 + bands.mid * 1.1 + bands.high * 0.8) * 0.5f + 0.25f;
+            sum += (float) (bands.low * 0.9 + bands.mid * 1.1 + bands.high * 0.8);
         }
-        benchmark::DoNotOptimize (x);
+        benchmark::DoNotOptimize (sum);
     }
 
     reportPerSample (state);
