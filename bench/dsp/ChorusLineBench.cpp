@@ -6,16 +6,17 @@ static void chorusLineSample (benchmark::State& state)
 {
     ChorusLine* line = chorusLineCreate (0.001f, 88200.0f, 1.2f);
 
-    float x = 0.5f;
+    const auto& input = benchInput();
+    float sum = 0.0f;
     for (auto _ : state)
     {
-        for (int n = 0; n < benchBlockSize; ++n)
+        for (float x : input)
         {
             chorusLineSetFrequency (*line, 1.2f);
             chorusLineSetDepth (*line, 0.002f);
-            x = chorusLineProcess (*line, x) * 0.5f + 0.25f;
+            sum += chorusLineProcess (*line, x);
         }
-        benchmark::DoNotOptimize (x);
+        benchmark::DoNotOptimize (sum);
     }
 
     reportPerSample (state);

@@ -11,12 +11,13 @@ static void feedbackDelayLineSample (benchmark::State& state)
     for (int n = 0; n < 44100 + 600; ++n)
         feedbackDelayLineProcess (line, 0.0f);
 
-    float x = 0.5f;
+    const auto& input = benchInput();
+    float sum = 0.0f;
     for (auto _ : state)
     {
-        for (int n = 0; n < benchBlockSize; ++n)
-            x = feedbackDelayLineProcess (line, x) * 0.5f + 0.25f;
-        benchmark::DoNotOptimize (x);
+        for (float x : input)
+            sum += feedbackDelayLineProcess (line, x);
+        benchmark::DoNotOptimize (sum);
     }
 
     reportPerSample (state);
