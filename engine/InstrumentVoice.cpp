@@ -200,15 +200,18 @@ bool InstrumentVoice::render (int channelCount, float* out)
     const float gainFactor = (float) (1.0 - wheel (gainModWheel, (0.5f * l + 0.5f) * in.lfoGain));
     const float pitchExponent = (float) (1.0 + wheel (pitchModWheel, in.lfoPitch * l));
 
-    // The rotation swings the width and shape around their settings.
-    const float width = in.oscillatorWidth + std::sin ((float) rotationPhaseX) * in.rotationMagnitudeX;
-    const float shape = in.oscillatorShape + std::sin ((float) rotationPhaseY) * in.rotationMagnitudeY;
+    // The rotation swings the width and shape around their settings (a sine with no
+    // magnitude adds nothing, so it is not computed).
+    const auto swing = [] (double phase, float magnitude) { return magnitude != 0.0f ? std::sin ((float) phase) * magnitude : 0.0f; };
+    const float width = in.oscillatorWidth + swing (rotationPhaseX, in.rotationMagnitudeX);
+    const float shape = in.oscillatorShape + swing (rotationPhaseY, in.rotationMagnitudeY);
     rotationPhaseX += in.rotationStepX;
     rotationPhaseY += in.rotationStepY;
     shapeOscillatorSetShape (oscillator, shape, width);
 
     // The exponent is 1 + the LFO term: a note sounds one octave above its table frequency.
-    const float frequency = std::exp2 (pitchExponent) * (in.bendFactor * currentFrequency);
+    const float octaves = pitchExponent == 1.0f ? 2.0f : std::exp2 (pitchExponent);
+    const float frequency = octaves * (in.bendFactor * currentFrequency);
 
     const float o = shapeOscillatorNext (oscillator, frequency, 0.0);
     const float e = adsrEnvelopeNext (envelope);

@@ -36,6 +36,10 @@ public:
     // The frequency the glide has reached, before pitch bend and LFO.
     float getCurrentFrequency() const { return currentFrequency; }
 
+    // The cutoffs the filters were given for the last frame, in Hz.
+    double getHighPassCutoff() const { return highPass->cutoff; }
+    double getLowPassCutoff() const { return lowPass->cutoff; }
+
 private:
     InstrumentChannel& instrument;
 
