@@ -1,52 +1,29 @@
-#include "engine/InstrumentChannel.h"
-#include "engine/dsp/ParameterTable.h"
+#include "tests/engine/InstrumentHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <random>
 #include <vector>
 
 namespace
 {
-// The instrument at 88200 frames per second with its chain fed directly, voices bypassed.
-class Chain
+// The chain at 88200 frames per second, fed directly.
+using Chain = InstrumentHarness;
+
+void run (Chain& chain, int frames)
 {
-public:
-    Chain() : engine (std::make_unique<InstrumentChannel> (nullptr, nullptr)) {}
-
-    void set (int index, float plain) { engine->setPlainParameterNow (index, parameterValueFloat (plain)); }
-
-    std::pair<float, float> step (float x)
-    {
-        float frame[2] = { x, x };
-        engine->endFrame (frame);
-        return { frame[0], frame[1] };
-    }
-
-    void run (int frames, float x = 0.0f)
-    {
-        for (int i = 0; i < frames; ++i)
-            step (x);
-    }
-
-    std::unique_ptr<InstrumentChannel> engine;
-};
+    for (int i = 0; i < frames; ++i)
+        chain.step (0.0f);
+}
 
 // Wet signal only, both echoes apart, flat equaliser, no chorus.
 void echoesOnly (Chain& chain)
 {
-    chain.set (paramDelayMix, 1.0f);
-    chain.set (paramDelayWidth, 1.0f);
-    chain.set (paramDelayFeedback, 0.5f);
-    chain.set (paramDelayHp, 0.0f);
-    chain.set (paramDelayLp, 1.0f);
-    chain.set (paramChorusLevel, 0.0f);
-    chain.set (paramEqLow, 1.0f);
-    chain.set (paramEqMid, 1.0f);
-    chain.set (paramEqHigh, 1.0f);
+    chain.set ({ { paramDelayMix, 1.0f }, { paramDelayWidth, 1.0f }, { paramDelayFeedback, 0.5f },
+                 { paramDelayHp, 0.0f }, { paramDelayLp, 1.0f }, { paramChorusLevel, 0.0f },
+                 { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f } });
 }
 
 size_t loudest (const std::vector<float>& signal)
@@ -74,13 +51,12 @@ TEST (EffectsChain, EchoesFallAtHalfAndWholeNoteLengthsOfTheChosenTempo)
     {
         Chain chain;
         echoesOnly (chain);
-        chain.set (paramDelayTempo, c.delayTempo);
-        chain.set (paramDelayHostSync, c.hostSync);
-        chain.set (paramDelayLengthMultiplier, c.lengthIndex);
+        chain.set ({ { paramDelayTempo, c.delayTempo }, { paramDelayHostSync, c.hostSync },
+                     { paramDelayLengthMultiplier, c.lengthIndex } });
         chain.engine->hostTempo = c.hostTempo;
 
         // Let the lines refill at their new length and fade in.
-        chain.run (c.expectedLength + 1000);
+        run (chain, c.expectedLength + 1000);
 
         std::vector<float> left, right;
         for (int i = 0; i < c.expectedLength + 100; ++i)
@@ -102,8 +78,7 @@ TEST (EffectsChain, ADelayLengthChangeMutesTheEchoesForTheNewLength)
     Chain chain;
     echoesOnly (chain);
     chain.engine->hostTempo = 240.0;
-    chain.set (paramDelayHostSync, 1.0f);
-    chain.set (paramDelayLengthMultiplier, 5.0f);  // 11025 frames
+    chain.set ({ { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } });  // 11025 frames
     std::mt19937 random (5);
     std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
 
@@ -155,15 +130,10 @@ TEST (EffectsChain, SwapAndMainVolumeActOnTheFinishedStereoFrame)
 
         for (auto* c : { &reference, &chain })
         {
-            c->set (paramMainVolume, 1.0f);
-            c->set (paramDelayWidth, 0.3f);
-            c->set (paramDelayMix, 0.5f);
-            c->set (paramEqLow, 1.0f);
-            c->set (paramEqMid, 1.0f);
-            c->set (paramEqHigh, 1.0f);
+            c->set ({ { paramMainVolume, 1.0f }, { paramDelayWidth, 0.3f }, { paramDelayMix, 0.5f },
+                      { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f },
+                      { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } });
             c->engine->hostTempo = 240.0;
-            c->set (paramDelayHostSync, 1.0f);
-            c->set (paramDelayLengthMultiplier, 5.0f);
         }
 
         setting.apply (chain);

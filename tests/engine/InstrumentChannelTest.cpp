@@ -74,14 +74,9 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
         synth.engine->setSampleRate (2.0 * c.hostRate);
         EXPECT_GE (synth.rate(), SynthBase::Channel::minimumSampleRate);
 
-        for (int index : { paramLfoHostSync, paramDelayHostSync, paramLfoKeySync })
-            synth.set (index, 1.0f);
-        synth.set (paramHpFreq, 1.0f);
-        synth.set (paramLpFreq, 1.0f);
-        synth.set (paramLpOffset, 1.0f);
-        synth.set (paramDelayHp, 0.8f);
-        synth.set (paramDelayLp, 1.0f);
-        synth.set (paramDelayMix, 1.0f);
+        synth.set ({ { paramLfoHostSync, 1.0f }, { paramDelayHostSync, 1.0f }, { paramLfoKeySync, 1.0f },
+                     { paramHpFreq, 1.0f }, { paramLpFreq, 1.0f }, { paramLpOffset, 1.0f },
+                     { paramDelayHp, 0.8f }, { paramDelayLp, 1.0f }, { paramDelayMix, 1.0f } });
         synth.engine->hostTempo = c.tempo;
         synth.engine->barPhase = c.barPhase;
 
