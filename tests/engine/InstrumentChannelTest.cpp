@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST (InstrumentChannel, ANoteOffThenNoteOnAtTheSameFrameRetriggers)
 {
     InstrumentHarness synth;
@@ -82,6 +84,13 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
 
         for (int note = 0; note < 128; note += 9)
             synth.midi (0x90, (uint8_t) note, 127);
+
+        // Callers other than the MIDI decoder may hand over anything.
+        const float nanValue = std::nanf ("");
+        synth.engine->pitchWheelMoved (0, nanValue, 5, false);
+        synth.engine->controllerMoved (0, 1, nanValue, 5, false);
+        synth.engine->controllerMoved (0, 64, std::numeric_limits<float>::infinity(), 5, false);
+        synth.engine->noteOn (0, 64, nanValue, 5, false);
 
         synth.render (4000);
 
