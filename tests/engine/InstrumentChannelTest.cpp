@@ -96,5 +96,9 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
 
         for (size_t i = 0; i < synth.left.size(); ++i)
             ASSERT_TRUE (std::isfinite (synth.left[i]) && std::isfinite (synth.right[i])) << c.hostRate << " " << i;
+
+        EXPECT_TRUE (std::isfinite (synth.engine->getPitchBend()));
+        EXPECT_TRUE (std::isfinite (synth.engine->getModWheel()));
+        EXPECT_TRUE (std::isfinite (synth.engine->getSustain()));
     }
 }
