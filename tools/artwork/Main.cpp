@@ -10,6 +10,7 @@
 #include "tools/artwork/ContactSheet.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
+#include "toolkit/archive/AssetArchiveWriter.h"
 
 #include <iostream>
 #include <set>
@@ -45,12 +46,23 @@ bool writeFile (const juce::File& file, const void* data, size_t size)
     return temp.overwriteTargetFileWithTemporary() || fail ("cannot replace " + file.getFullPathName());
 }
 
+bool encodePng (const juce::Image& image, juce::MemoryOutputStream& png)
+{
+    return juce::PNGImageFormat().writeImageToStream (image, png);
+}
+
 bool writePng (const juce::File& file, const juce::Image& image)
 {
     juce::MemoryOutputStream png;
-    if (! juce::PNGImageFormat().writeImageToStream (image, png))
+    if (! encodePng (image, png))
         return fail ("cannot encode " + file.getFullPathName());
     return writeFile (file, png.getData(), png.getDataSize());
+}
+
+std::vector<uint8_t> bytesOf (const void* data, size_t size)
+{
+    const auto* first = static_cast<const uint8_t*> (data);
+    return { first, first + size };
 }
 
 juce::Typeface::Ptr loadTypeface (const juce::MemoryBlock& bytes)
@@ -105,20 +117,33 @@ bool run (const juce::File& fontFolder, const juce::File& out)
 
     ContactSheetSection instrument { "Asset archive: the instrument's pictures", Palette::editorFill, {} };
     ContactSheetSection archiveFonts { "Asset archive: fonts", Palette::editorFill, {} };
+    std::vector<AssetArchiveEntry> archive;
     for (const auto& entry : AssetCatalogue::entries())
     {
         if (entry.kind == AssetCatalogue::Kind::font)
         {
-            archiveFonts.pictures.emplace_back (entry.name, fontSample (loadTypeface (fontBytes[fontFiles.at (entry.name)])));
+            const auto& bytes = fontBytes[fontFiles.at (entry.name)];
+            archive.push_back ({ entry.name, bytesOf (bytes.getData(), bytes.getSize()) });
+            archiveFonts.pictures.emplace_back (entry.name, fontSample (loadTypeface (bytes)));
             continue;
         }
         const auto image = paint (entry.name, entry.width, entry.height);
         if (! image.isValid())
             return fail ("nothing draws the archive entry " + juce::String (entry.name));
-        if (! writePng (out.getChildFile ("pictures").getChildFile (entry.name), image))
+        juce::MemoryOutputStream png;
+        if (! encodePng (image, png))
+            return fail ("cannot encode " + juce::String (entry.name));
+        if (! writeFile (out.getChildFile ("pictures").getChildFile (entry.name), png.getData(), png.getDataSize()))
             return false;
+        archive.push_back ({ entry.name, bytesOf (png.getData(), png.getDataSize()) });
         instrument.pictures.emplace_back (entry.name, image);
     }
+
+    const auto archiveFile = out.getChildFile ("appdata/Assets.mva");
+    std::string error;
+    if (! archiveFile.getParentDirectory().createDirectory()
+        || ! writeAssetArchive (archive, archiveFile.getFullPathName().toStdString(), error))
+        return fail ("cannot write the asset archive: " + juce::String (error));
 
     ContactSheetSection browser { "Preset browser: compiled-in pictures", Palette::browserGround, {} };
     const auto browserFolder = out.getChildFile ("browser");
