@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int sheetWidth = 2400, margin = 40, gap = 24, pad = 14, maxPictureWidth = 1100;
+constexpr int sheetWidth = 2400, margin = 40, gap = 24, pad = 14, maxPictureWidth = 2300;
 
 struct Tile
 {

@@ -236,63 +236,63 @@ void paintPanel (juce::Image& image)
     Shapes::paintBox (image, { 2.0f, 1.0f, 44.0f, 44.0f }, 10.0f, look);
 }
 
+// The two bubbles (value popup, note-length pop-up): a near-white box with a faint edge,
+// and an arrow in the same colours whose base covers the box's edge.
+Shapes::BoxLook bubbleLook (float shadowAlpha, float reach, float dropBy, float edgeWidth)
+{
+    auto look = softShadow (shadowAlpha, reach, dropBy);
+    look.fill = Palette::face;
+    look.border = Palette::ink.withAlpha (0.16f);
+    look.borderWidth = edgeWidth;
+    return look;
+}
+
+void paintBubbleArrow (juce::Image& image, const Path& shape, const Path& edges, bool shadow)
+{
+    juce::Graphics g (image);
+    if (shadow)
+        Shapes::paintShadow (g, shape, Palette::shadow.withAlpha (0.2f), 3, { 0, 2 });
+    g.setColour (Palette::face);
+    g.fillPath (shape);
+    g.setColour (Palette::ink.withAlpha (0.16f));
+    g.strokePath (edges, PathStrokeType (2.0f, PathStrokeType::mitered, PathStrokeType::butt));
+}
+
+Path polyline (std::initializer_list<Point<float>> points, bool closed)
+{
+    Path p;
+    for (auto it = points.begin(); it != points.end(); ++it)
+        it == points.begin() ? p.startNewSubPath (*it) : p.lineTo (*it);
+    if (closed)
+        p.closeSubPath();
+    return p;
+}
+
 // The value popup's box is drawn at its own pixel size in a box 36 pixels high: the bubble
 // sits round the text's middle row and leaves the bottom rows to the arrow.
 void paintTooltipBox (juce::Image& image)
 {
-    auto look = softShadow (0.2f, 3.0f, 1.0f);
-    look.fill = Palette::face;
-    look.border = Palette::ink.withAlpha (0.16f);
-    look.borderWidth = 1.0f;
-    Shapes::paintBox (image, { 1.0f, 7.0f, 34.0f, 22.0f }, 4.0f, look);
+    Shapes::paintBox (image, { 1.0f, 7.0f, 34.0f, 22.0f }, 4.0f, bubbleLook (0.2f, 3.0f, 1.0f, 1.0f));
 }
 
-// A downward arrow whose top rows lie over the box's bottom edge.
+// Pointing down, its top rows over the box's bottom edge.
 void paintTooltipArrow (juce::Image& image)
 {
-    juce::Graphics g (image);
-    Path arrow;
-    arrow.addTriangle ({ 1.0f, -2.0f }, { 23.0f, -2.0f }, { 12.0f, 13.0f });
-    Shapes::paintShadow (g, arrow, Palette::shadow.withAlpha (0.2f), 3, { 0, 2 });
-    g.setColour (Palette::face);
-    g.fillPath (arrow);
-    Path sides;
-    sides.startNewSubPath (1.0f, 0.0f);
-    sides.lineTo (12.0f, 13.0f);
-    sides.lineTo (23.0f, 0.0f);
-    g.setColour (Palette::ink.withAlpha (0.16f));
-    g.strokePath (sides, PathStrokeType (2.0f, PathStrokeType::mitered, PathStrokeType::butt));
+    paintBubbleArrow (image, polyline ({ { 1.0f, -2.0f }, { 23.0f, -2.0f }, { 12.0f, 13.0f } }, true),
+                      polyline ({ { 1.0f, 0.0f }, { 12.0f, 13.0f }, { 23.0f, 0.0f } }, false), true);
 }
 
 // Cut in four: the margins left and right leave room for the arrow on either side.
 void paintNotePopupBox (juce::Image& image)
 {
-    auto look = softShadow (0.22f, 5.0f, 2.0f);
-    look.fill = Palette::face;
-    look.border = Palette::ink.withAlpha (0.16f);
-    look.borderWidth = 2.0f;
-    Shapes::paintBox (image, { 12.0f, 5.0f, 24.0f, 37.0f }, 8.0f, look);
+    Shapes::paintBox (image, { 12.0f, 5.0f, 24.0f, 37.0f }, 8.0f, bubbleLook (0.22f, 5.0f, 2.0f, 2.0f));
 }
 
-// A left-pointing arrow whose right end covers the box's edge.
+// Pointing left, its right end over the box's left edge.
 void paintNotePopupArrow (juce::Image& image)
 {
-    juce::Graphics g (image);
-    Path arrow;
-    arrow.startNewSubPath (1.0f, 12.0f);
-    arrow.lineTo (13.0f, 1.0f);
-    arrow.lineTo (18.0f, 1.0f);
-    arrow.lineTo (18.0f, 23.0f);
-    arrow.lineTo (13.0f, 23.0f);
-    arrow.closeSubPath();
-    g.setColour (Palette::face);
-    g.fillPath (arrow);
-    Path sides;
-    sides.startNewSubPath (13.0f, 1.0f);
-    sides.lineTo (1.0f, 12.0f);
-    sides.lineTo (13.0f, 23.0f);
-    g.setColour (Palette::ink.withAlpha (0.16f));
-    g.strokePath (sides, PathStrokeType (2.0f, PathStrokeType::mitered, PathStrokeType::butt));
+    paintBubbleArrow (image, polyline ({ { 1.0f, 12.0f }, { 13.0f, 1.0f }, { 18.0f, 1.0f }, { 18.0f, 23.0f }, { 13.0f, 23.0f } }, true),
+                      polyline ({ { 13.0f, 1.0f }, { 1.0f, 12.0f }, { 13.0f, 23.0f } }, false), false);
 }
 
 //==============================================================================

@@ -3,13 +3,15 @@
 //   TavokArtwork <folder with the Overpass fonts> <output folder>
 // Output: pictures/<entry name> (each archive picture), appdata/Assets.mva (the archive),
 // browser/<resource name> (the browser's pictures and fonts, compiled into the module),
-// contact-sheet.png.
+// contact-sheet.png (every picture labelled with its name and size, and a mock-up of the
+// wide editor made from them).
 
 #include "presets/resources/BrowserResourceCatalogue.h"
 #include "toolkit/AssetCatalogue.h"
 #include "tools/artwork/ContactSheet.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
+#include "tools/artwork/Preview.h"
 #include "toolkit/archive/AssetArchiveWriter.h"
 
 #include <iostream>
@@ -118,6 +120,7 @@ bool run (const juce::File& fontFolder, const juce::File& out)
     ContactSheetSection instrument { "Asset archive: the instrument's pictures", Palette::editorFill, {} };
     ContactSheetSection archiveFonts { "Asset archive: fonts", Palette::editorFill, {} };
     std::vector<AssetArchiveEntry> archive;
+    PreviewPictures drawn;
     for (const auto& entry : AssetCatalogue::entries())
     {
         if (entry.kind == AssetCatalogue::Kind::font)
@@ -137,6 +140,7 @@ bool run (const juce::File& fontFolder, const juce::File& out)
             return false;
         archive.push_back ({ entry.name, bytesOf (png.getData(), png.getDataSize()) });
         instrument.pictures.emplace_back (entry.name, image);
+        drawn[entry.name] = image;
     }
 
     const auto archiveFile = out.getChildFile ("appdata/Assets.mva");
@@ -168,7 +172,10 @@ bool run (const juce::File& fontFolder, const juce::File& out)
     if (! unused.empty())
         return fail ("a picture is drawn that no list names: " + juce::String (*unused.begin()));
 
-    return writePng (out.getChildFile ("contact-sheet.png"), makeContactSheet ({ instrument, archiveFonts, browser }, fonts));
+    const ContactSheetSection preview { "The pictures together: the wide editor mocked up", Palette::editorFill,
+                                        { { "preview of the wide layout", makeEditorPreview (drawn, fonts) } } };
+    return writePng (out.getChildFile ("contact-sheet.png"),
+                     makeContactSheet ({ preview, instrument, archiveFonts, browser }, fonts));
 }
 } // namespace
 
