@@ -33,16 +33,22 @@ namespace
         std::ifstream in (path, std::ios::binary);
         return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
     }
+
+    png_image describeImage (int width, int height, uint32_t format)
+    {
+        png_image image {};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = (png_uint_32) width;
+        image.height = (png_uint_32) height;
+        image.format = format;
+        image.colormap_entries = (format & PNG_FORMAT_FLAG_COLORMAP) != 0 ? 4 : 0;
+        return image;
+    }
 }
 
 std::vector<uint8_t> makeTestPng (int width, int height, uint32_t argb)
 {
-    png_image image {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32) width;
-    image.height = (png_uint_32) height;
-    image.format = PNG_FORMAT_RGBA;
-
+    auto image = describeImage (width, height, PNG_FORMAT_RGBA);
     std::vector<uint8_t> pixels;
 
     for (int i = 0; i < width * height; ++i)
@@ -53,13 +59,7 @@ std::vector<uint8_t> makeTestPng (int width, int height, uint32_t argb)
 
 std::vector<uint8_t> makeTestPngInFormat (int width, int height, uint32_t format)
 {
-    png_image image {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32) width;
-    image.height = (png_uint_32) height;
-    image.format = format;
-    image.colormap_entries = (format & PNG_FORMAT_FLAG_COLORMAP) != 0 ? 4 : 0;
-
+    auto image = describeImage (width, height, format);
     std::vector<uint8_t> pixels (PNG_IMAGE_SIZE (image));
     std::vector<uint8_t> colourMap (image.colormap_entries * 4 * 2);
 

@@ -74,7 +74,7 @@ TEST_F (AssetArchiveTest, HealthyEntriesDecodeIntoPicturesAndFonts)
 
     const auto font = loadFontFromArchive (archive, "font.ttf");
     EXPECT_NE (font, juce::Font());
-    EXPECT_EQ (font.getTypefacePtr()->getName(), "DejaVu Sans");
+    EXPECT_EQ (font.getTypefaceName(), "DejaVu Sans");
     EXPECT_GT (font.getStringWidthFloat ("HP"), 0.0f);
 }
 
