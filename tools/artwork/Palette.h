@@ -3,7 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 // One palette for every picture. The anchors are the colours the editor and the browser
-// fix in code (editor fill, text, browser ground, the invalid-preset red, the routing beige,
+// fix in code (editor fill, text, envelope curve, browser ground, the invalid-preset red,
 // the fader track); the rest are derived from them. Light comes from straight above: shadows
 // fall downwards, highlights sit on top edges.
 namespace Palette
@@ -13,7 +13,6 @@ inline const juce::Colour ink { 0xff4a4a4a };
 inline const juce::Colour graphite { 0xff4c4e51 };
 inline const juce::Colour browserGround { 0xff202020 };
 inline const juce::Colour invalidRed { 0xff804a4a };
-inline const juce::Colour routing { 0xffc3af9c };
 inline const juce::Colour track { 0xff868a8d };
 
 // Faces of knobs, handles and boxes: the near-white of the editor's small vector knob.
@@ -40,6 +39,6 @@ inline const juce::Colour tintBlue { 0xff5a9ee0 };
 inline const juce::Colour tintRed { 0xffe0615a };
 inline const juce::Colour tintOlive { 0xffb0a640 };
 inline const juce::Colour tintGrey { 0xff8a8a8a };
-inline const juce::Colour trashMuted { 0xffa0585a };
+inline const juce::Colour trashMuted = invalidRed.brighter (0.3f);
 inline const juce::Colour trashBright { 0xffff5555 };
 } // namespace Palette

@@ -154,7 +154,7 @@ public:
         curve.lineTo (p2);
         curve.lineTo (p3);
         curve.quadraticTo (control (p3, p4), p4);
-        g.setColour (juce::Colour (0xff4c4e51));
+        g.setColour (Palette::graphite);
         g.strokePath (curve, juce::PathStrokeType (1.1f, juce::PathStrokeType::curved));
         for (auto p : { p1, p2, p3 })
         {
