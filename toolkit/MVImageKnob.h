@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/MVBackgroundElement.h"
-#include "toolkit/MVParameterComponent.h"
-#include "toolkit/ParameterGesture.h"
+#include "toolkit/MVDragControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,14 +8,13 @@
 // of a knob picture, changed by vertical dragging (finer with Alt), double-click to the
 // default and the mouse wheel. Its static artwork and label belong to the composed
 // background; the knob itself paints only the rotating picture, or a plain knob.
-class MVImageKnob : public MVParameterComponent,
-                    public MVBackgroundElement
+class MVImageKnob : public MVDragControl
 {
 public:
-    MVImageKnob();
-    ~MVImageKnob() override;
+    MVImageKnob() = default;
 
-    void setValue (float newValue, bool repaint) override;
+    // Store, and repaint when asked, only when the value changes.
+    void setValue (float newValue, bool repaintNow) override;
     void setValueAndRepaint (float newValue) override;
     void setValueFor (int parameterIndex, float newValue) override;
 
@@ -28,26 +25,16 @@ public:
     void setKnobImage (juce::Image image) { knobImage = std::move (image); }
     const juce::Image& getKnobImage() const noexcept { return knobImage; }
 
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
-    void mouseDoubleClick (const juce::MouseEvent&) override;
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void enablementChanged() override;
 
 protected:
+    // Dragging up raises the value: a full sweep takes about 133 pixels on knobs up to
+    // 60 pixels high.
+    float dragChange (const juce::MouseEvent& e) override;
+
     juce::Image knobImage;
-    int lastMouseX = 0;
-    int lastMouseY = 0;
     float halfSweep = 2.3561945f;
 
 private:
-    ParameterGesture gesture { *this };
-    // A press was accepted and its drag has not been released or cancelled.
-    bool dragging = false;
-
     JUCE_DECLARE_NON_COPYABLE (MVImageKnob)
 };

@@ -2,18 +2,10 @@
 
 #include "toolkit/AssetArchive.h"
 #include "toolkit/TextStyle.h"
-#include "toolkit/ValueDrag.h"
-
-#include <algorithm>
 
 MVSlider::MVSlider()
 {
     value = 0.5f;
-}
-
-MVSlider::~MVSlider()
-{
-    gesture.end();
 }
 
 void MVSlider::setValueAndRepaint (float newValue)
@@ -62,93 +54,14 @@ juce::Rectangle<float> MVSlider::getHandleArea() const noexcept
     return { w / 2.0f - handleWidth / 2.0f, (1.0f - value) * (h - handleHeight), handleWidth, handleHeight };
 }
 
-void MVSlider::mouseEnter (const juce::MouseEvent&)
+float MVSlider::dragChange (const juce::MouseEvent& e)
 {
-    if (delegate != nullptr)
-        delegate->mouseEntered (this, parameterIndex);
-
-    repaint();
-}
-
-void MVSlider::mouseExit (const juce::MouseEvent&)
-{
-    if (delegate != nullptr)
-        delegate->mouseExited (this, parameterIndex);
-
-    repaint();
-}
-
-void MVSlider::mouseDown (const juce::MouseEvent& e)
-{
-    if (! isEnabled())
-        return;
-
-    const auto down = e.getMouseDownPosition();
-    lastMouseX = down.x;
-    lastMouseY = down.y;
-    dragging = true;
-    gesture.begin (delegate, parameterIndex);
-}
-
-void MVSlider::mouseDrag (const juce::MouseEvent& e)
-{
-    if (! isEnabled() || ! dragging)
-        return;
-
     const auto fine = e.mods.isAltDown();
 
     if (horizontal)
-        value += dragValueChange (e.x - lastMouseX, 1.0f, fine, getWidth());
-    else
-        value -= dragValueChange (e.y - lastMouseY, 1.0f, fine, getHeight());
+        return dragValueChange (e.x - lastMouseX, 1.0f, fine, getWidth());
 
-    lastMouseX = e.x;
-    lastMouseY = e.y;
-    value = std::clamp (value, 0.0f, 1.0f);
-
-    if (delegate != nullptr)
-        delegate->parameterChanged (this, parameterIndex, value);
-
-    repaint();
-}
-
-void MVSlider::mouseUp (const juce::MouseEvent&)
-{
-    dragging = false;
-    gesture.end();
-}
-
-void MVSlider::mouseDoubleClick (const juce::MouseEvent&)
-{
-    if (! isEnabled() || delegate == nullptr)
-        return;
-
-    dragging = false;
-    value = delegate->getDefaultValue (parameterIndex);
-    gesture.reportCompleteChange (delegate, parameterIndex, value);
-    repaint();
-}
-
-void MVSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
-{
-    if (! isEnabled())
-        return;
-
-    value = valueAfterWheel (value, wheel.deltaY, e.mods.isAltDown());
-
-    if (delegate != nullptr)
-        delegate->parameterChanged (this, parameterIndex, value);
-
-    repaint();
-}
-
-void MVSlider::enablementChanged()
-{
-    if (! isEnabled())
-    {
-        dragging = false;
-        gesture.end();
-    }
+    return dragValueChange (lastMouseY - e.y, 1.0f, fine, getHeight());
 }
 
 void MVSlider::paint (juce::Graphics& g)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/MVBackgroundElement.h"
-#include "toolkit/MVParameterComponent.h"
-#include "toolkit/ParameterGesture.h"
+#include "toolkit/MVDragControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,13 +9,11 @@ class AssetArchive;
 // The fader of the older widget generation: a handle moving along a straight track,
 // vertical (0 at the bottom) or horizontal (0 at the left). It follows the image knob's
 // press, release, double-click and wheel rules; a drag moves the value by the pointer's
-// travel along the fader's axis.
-class MVSlider : public MVParameterComponent,
-                 public MVBackgroundElement
+// travel along the fader's axis, without the knob's 0.45.
+class MVSlider : public MVDragControl
 {
 public:
     MVSlider();
-    ~MVSlider() override;
 
     // Store and repaint, also when the value is unchanged.
     void setValueAndRepaint (float newValue) override;
@@ -31,27 +27,20 @@ public:
     void setHandleSize (float width, float height) noexcept;
     void setTrack (juce::Image image, bool show, float thickness);
 
-    // Where the handle and the track are drawn for the current size and value.
+    // Where the handle and the track are drawn for the current size and value: the handle
+    // travels the fader's length minus its own, the track runs between its two ends.
     juce::Rectangle<float> getHandleArea() const noexcept;
     juce::Rectangle<float> getTrackArea() const noexcept;
 
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
-    void mouseDoubleClick (const juce::MouseEvent&) override;
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void enablementChanged() override;
 
 protected:
-    int lastMouseX = 0;
-    int lastMouseY = 0;
+    float dragChange (const juce::MouseEvent& e) override;
+
     juce::Image handleImage;
     bool horizontal = false;
-    // The fader's own sizes until the owner sets others, so that nothing is drawn or
-    // divided by an unset size.
+    // The instrument's fader sizes until the owner sets others, so that nothing is drawn
+    // or laid out from an unset size.
     float handleHeight = 18.0f;
     float handleWidth = 38.0f;
     bool showTrack = false;
@@ -59,9 +48,6 @@ protected:
     float trackThickness = 2.0f;
 
 private:
-    ParameterGesture gesture { *this };
-    bool dragging = false;
-
     JUCE_DECLARE_NON_COPYABLE (MVSlider)
 };
 

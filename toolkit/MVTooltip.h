@@ -74,6 +74,7 @@ public:
     bool hasBoxImage() const noexcept { return hasBox; }
     float getCornerSize() const noexcept { return cornerSize; }
     juce::Colour getCentreColour() const noexcept { return centreColour; }
+    const BoxPieces& getPieces() const noexcept { return pieces; }
 
 private:
     juce::Colour centreColour { 0x00000000 };

@@ -48,24 +48,36 @@ protected:
         parent.addAndMakeVisible (*w);
         return w;
     }
+
+    // Runs the check on a fresh knob and a fresh fader, each 40 x 40, bound to parameter 7
+    // at `value`, with a fresh delegate whose default for parameter 7 is `defaultValue`.
+    template <typename Check>
+    void forEachWidget (float value, float defaultValue, Check check)
+    {
+        for (const auto& kind : dragWidgets)
+        {
+            SCOPED_TRACE (kind.name);
+            delegate.reset();
+            delegate.defaults[knobIndex] = defaultValue;
+            auto w = bind (kind, value);
+            check (*w);
+            EXPECT_TRUE (delegate.violations.empty());
+        }
+    }
 };
 }
 
 TEST_F (DragGestureTest, PressDragReleaseIsOneGestureWithEveryStepReported)
 {
-    for (const auto& kind : dragWidgets)
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
     {
-        SCOPED_TRACE (kind.name);
-        delegate.reset();
-        auto w = bind (kind, 0.5f);
-
-        w->mouseEnter (mouseAt (*w, 20, 20));
-        w->mouseDown (mouseAt (*w, 20, 20, {}, { 20, 20 }));
-        EXPECT_EQ (w->getValue(), 0.5f) << "a press alone changes nothing";
-        w->mouseDrag (mouseAt (*w, 20, 14, {}, { 20, 20 }));
-        w->mouseDrag (mouseAt (*w, 20, 8, {}, { 20, 20 }));
-        w->mouseUp (mouseAt (*w, 20, 8, {}, { 20, 20 }));
-        w->mouseExit (mouseAt (*w, 20, 8));
+        w.mouseEnter (mouseAt (w, 20, 20));
+        w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
+        EXPECT_EQ (w.getValue(), 0.5f) << "a press alone changes nothing";
+        w.mouseDrag (mouseAt (w, 20, 14, {}, { 20, 20 }));
+        w.mouseDrag (mouseAt (w, 20, 8, {}, { 20, 20 }));
+        w.mouseUp (mouseAt (w, 20, 8, {}, { 20, 20 }));
+        w.mouseExit (mouseAt (w, 20, 8));
 
         ASSERT_EQ (delegate.calls.size(), 6u);
         EXPECT_EQ (delegate.calls[0], "entered 7");
@@ -75,141 +87,112 @@ TEST_F (DragGestureTest, PressDragReleaseIsOneGestureWithEveryStepReported)
         EXPECT_EQ (delegate.calls[4], ended (knobIndex));
         EXPECT_EQ (delegate.calls[5], "exited 7");
         EXPECT_GT (delegate.changedValues[1], delegate.changedValues[0]);
-        EXPECT_EQ (delegate.changedValues[1], w->getValue()) << "each report carries the stored value";
-        EXPECT_TRUE (delegate.violations.empty());
-    }
+        EXPECT_EQ (delegate.changedValues[1], w.getValue()) << "each report carries the stored value";
+    });
 }
 
 TEST_F (DragGestureTest, DoubleClickResetIsOneCompleteGestureAndWheelHasNone)
 {
-    for (const auto& kind : dragWidgets)
+    forEachWidget (0.8f, 0.3f, [this] (MVParameterComponent& w)
     {
-        SCOPED_TRACE (kind.name);
-        delegate.reset();
-        delegate.defaults[knobIndex] = 0.3f;
-        auto w = bind (kind, 0.8f);
-
-        w->mouseDoubleClick (mouseAt (*w, 20, 20, {}, { 20, 20 }, 2));
+        w.mouseDoubleClick (mouseAt (w, 20, 20, {}, { 20, 20 }, 2));
         EXPECT_EQ (delegate.calls, (Calls { began (7), changed (7, 0.3f), ended (7) }));
-        EXPECT_EQ (w->getValue(), 0.3f);
+        EXPECT_EQ (w.getValue(), 0.3f);
 
         delegate.clear();
-        w->mouseWheelMove (mouseAt (*w, 20, 20), wheelBy (0.5f));
+        w.mouseWheelMove (mouseAt (w, 20, 20), wheelBy (0.5f));
         EXPECT_EQ (delegate.calls, (Calls { changed (7, 0.4f) }));
 
         delegate.clear();
-        w->mouseWheelMove (mouseAt (*w, 20, 20, alt), wheelBy (-0.5f));
+        w.mouseWheelMove (mouseAt (w, 20, 20, alt), wheelBy (-0.5f));
         EXPECT_EQ (delegate.calls, (Calls { changed (7, 0.39f) }));
+
+        delegate.clear();
+        w.mouseWheelMove (mouseAt (w, 20, 20), wheelBy (-5.0f));
+        EXPECT_EQ (delegate.calls, (Calls { changed (7, 0.0f) })) << "clamped";
 
         // A default outside 0..1 is stored as it comes.
         delegate.defaults[knobIndex] = 1.5f;
-        w->mouseDoubleClick (mouseAt (*w, 20, 20, {}, {}, 2));
-        EXPECT_EQ (w->getValue(), 1.5f);
-        EXPECT_TRUE (delegate.violations.empty());
-    }
+        w.mouseDoubleClick (mouseAt (w, 20, 20, {}, {}, 2));
+        EXPECT_EQ (w.getValue(), 1.5f);
+    });
 }
 
 TEST_F (DragGestureTest, DoubleClickDuringAHeldPressNeverNestsGestures)
 {
-    for (const auto& kind : dragWidgets)
+    forEachWidget (0.8f, 0.25f, [this] (MVParameterComponent& w)
     {
-        SCOPED_TRACE (kind.name);
-        delegate.reset();
-        delegate.defaults[knobIndex] = 0.25f;
-        auto w = bind (kind, 0.8f);
-
-        w->mouseDown (mouseAt (*w, 20, 20, {}, { 20, 20 }));
-        w->mouseDoubleClick (mouseAt (*w, 20, 20, {}, { 20, 20 }, 2));
-        w->mouseDrag (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-        w->mouseUp (mouseAt (*w, 20, 0, {}, { 20, 20 }));
+        w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
+        w.mouseDoubleClick (mouseAt (w, 20, 20, {}, { 20, 20 }, 2));
+        w.mouseDrag (mouseAt (w, 20, 0, {}, { 20, 20 }));
+        w.mouseUp (mouseAt (w, 20, 0, {}, { 20, 20 }));
 
         EXPECT_EQ (delegate.calls, (Calls { began (7), ended (7), began (7), changed (7, 0.25f), ended (7) }));
-        EXPECT_EQ (w->getValue(), 0.25f) << "the reset ends the drag it interrupted";
-        EXPECT_TRUE (delegate.violations.empty());
-    }
+        EXPECT_EQ (w.getValue(), 0.25f) << "the reset ends the drag it interrupted";
+    });
 }
 
 TEST_F (DragGestureTest, DisabledWidgetReportsOnlyThePointer)
 {
-    for (const auto& kind : dragWidgets)
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
     {
-        SCOPED_TRACE (kind.name);
-        delegate.reset();
-        auto w = bind (kind, 0.5f);
-        w->setEnabled (false);
-
-        w->mouseEnter (mouseAt (*w, 20, 20));
-        w->mouseDown (mouseAt (*w, 20, 20, {}, { 20, 20 }));
-        w->mouseDrag (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-        w->mouseUp (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-        w->mouseDoubleClick (mouseAt (*w, 20, 0, {}, { 20, 20 }, 2));
-        w->mouseWheelMove (mouseAt (*w, 20, 0), wheelBy (1.0f));
-        w->mouseExit (mouseAt (*w, 20, 0));
+        w.setEnabled (false);
+        w.mouseEnter (mouseAt (w, 20, 20));
+        w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
+        w.mouseDrag (mouseAt (w, 20, 0, {}, { 20, 20 }));
+        w.mouseUp (mouseAt (w, 20, 0, {}, { 20, 20 }));
+        w.mouseDoubleClick (mouseAt (w, 20, 0, {}, { 20, 20 }, 2));
+        w.mouseWheelMove (mouseAt (w, 20, 0), wheelBy (1.0f));
+        w.mouseExit (mouseAt (w, 20, 0));
 
         EXPECT_EQ (delegate.calls, (Calls { "entered 7", "exited 7" }));
-        EXPECT_EQ (w->getValue(), 0.5f);
-    }
+        EXPECT_EQ (w.getValue(), 0.5f);
+    });
 }
 
 // The editor disables the LFO speed and delay tempo knobs when a sync switch turns on,
 // which automation can do while the user holds the knob.
 TEST_F (DragGestureTest, DisablingDuringADragClosesTheGestureOnce)
 {
-    struct Case
+    for (const bool viaParent : { false, true })
     {
-        const char* name;
-        std::function<void (juce::Component& widget, juce::Component& parent)> disable, enable;
-    };
+        SCOPED_TRACE (viaParent ? "disabling the parent" : "disabling the widget");
 
-    const Case cases[] = {
-        { "widget itself", [] (auto& w, auto&) { w.setEnabled (false); }, [] (auto& w, auto&) { w.setEnabled (true); } },
-        { "its parent", [] (auto&, auto& p) { p.setEnabled (false); }, [] (auto&, auto& p) { p.setEnabled (true); } },
-    };
-
-    for (const auto& kind : dragWidgets)
-    {
-        for (const auto& c : cases)
+        forEachWidget (0.5f, 0.0f, [this, viaParent] (MVParameterComponent& w)
         {
-            SCOPED_TRACE (std::string (kind.name) + ", disabling " + c.name);
-            delegate.reset();
-            auto w = bind (kind, 0.5f);
+            juce::Component& disabled = viaParent ? parent : w;
 
-            w->mouseDown (mouseAt (*w, 20, 20, {}, { 20, 20 }));
-            w->mouseDrag (mouseAt (*w, 20, 10, {}, { 20, 20 }));
-            const auto held = w->getValue();
-            c.disable (*w, parent);
+            w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
+            w.mouseDrag (mouseAt (w, 20, 10, {}, { 20, 20 }));
+            const auto held = w.getValue();
+            disabled.setEnabled (false);
             EXPECT_FALSE (delegate.anyOpen()) << "closed as soon as the widget is disabled";
 
-            w->mouseDrag (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-            c.enable (*w, parent);
-            w->mouseDrag (mouseAt (*w, 20, -10, {}, { 20, 20 }));
-            w->mouseUp (mouseAt (*w, 20, -10, {}, { 20, 20 }));
+            w.mouseDrag (mouseAt (w, 20, 0, {}, { 20, 20 }));
+            disabled.setEnabled (true);
+            w.mouseDrag (mouseAt (w, 20, -10, {}, { 20, 20 }));
+            w.mouseUp (mouseAt (w, 20, -10, {}, { 20, 20 }));
 
             EXPECT_EQ (delegate.calls, (Calls { began (7), changed (7, held), ended (7) }));
-            EXPECT_EQ (w->getValue(), held) << "the cancelled drag moves nothing more";
-            EXPECT_TRUE (delegate.violations.empty());
-        }
+            EXPECT_EQ (w.getValue(), held) << "the cancelled drag moves nothing more";
+        });
     }
 }
 
 TEST_F (DragGestureTest, ReleaseNeverEndsAGestureThePressDidNotBegin)
 {
-    for (const auto& kind : dragWidgets)
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
     {
-        SCOPED_TRACE (kind.name);
-        delegate.reset();
-        auto w = bind (kind, 0.5f);
-
-        w->setEnabled (false);
-        w->mouseDown (mouseAt (*w, 20, 20, {}, { 20, 20 }));
-        w->setEnabled (true);
-        w->mouseDrag (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-        w->mouseUp (mouseAt (*w, 20, 0, {}, { 20, 20 }));
-        w->mouseUp (mouseAt (*w, 20, 0, {}, { 20, 20 }));
+        w.setEnabled (false);
+        w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
+        w.setEnabled (true);
+        w.mouseDrag (mouseAt (w, 20, 0, {}, { 20, 20 }));
+        w.mouseUp (mouseAt (w, 20, 0, {}, { 20, 20 }));
+        w.mouseUp (mouseAt (w, 20, 0, {}, { 20, 20 }));
 
         EXPECT_TRUE (delegate.calls.empty());
-        EXPECT_EQ (w->getValue(), 0.5f);
-    }
+        EXPECT_EQ (w.getValue(), 0.5f);
+    });
 }
 
 TEST_F (DragGestureTest, DestroyingAWidgetDuringADragClosesItsGesture)

@@ -6,25 +6,6 @@
 
 using namespace widgettest;
 
-namespace
-{
-// A picture whose every pixel tells where it came from: red = x, green = y.
-juce::Image coordinatePicture (int w, int h)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixelAt (x, y, juce::Colour ((juce::uint8) x, (juce::uint8) y, 0));
-    return image;
-}
-
-juce::Point<int> origin (const juce::Image& piece)
-{
-    const auto p = piece.getPixelAt (0, 0);
-    return { p.getRed(), p.getGreen() };
-}
-}
-
 TEST_F (GuiTest, BoxPictureIsCutIntoQuartersAndMiddleStrips)
 {
     MVPopupView popup;
@@ -34,22 +15,9 @@ TEST_F (GuiTest, BoxPictureIsCutIntoQuartersAndMiddleStrips)
     EXPECT_EQ (popup.getCornerSize(), 10.0f);
     EXPECT_EQ (popup.getBoxColour(), juce::Colour (20, 20, 0));
 
-    struct Piece { const char* name; const juce::Image& image; juce::Point<int> from; int w, h; };
-    const auto& p = popup.getPieces();
-    const Piece pieces[] = {
-        { "top-left", p.topLeft, { 0, 0 }, 20, 20 },      { "left", p.left, { 0, 18 }, 20, 2 },
-        { "bottom-left", p.bottomLeft, { 0, 20 }, 20, 20 }, { "top", p.top, { 19, 0 }, 2, 20 },
-        { "bottom", p.bottom, { 19, 20 }, 2, 20 },        { "top-right", p.topRight, { 20, 0 }, 20, 20 },
-        { "right", p.right, { 20, 19 }, 20, 2 },          { "bottom-right", p.bottomRight, { 20, 20 }, 20, 20 },
-    };
-
-    for (const auto& piece : pieces)
-    {
-        SCOPED_TRACE (piece.name);
-        EXPECT_EQ (origin (piece.image), piece.from);
-        EXPECT_EQ (piece.image.getWidth(), piece.w);
-        EXPECT_EQ (piece.image.getHeight(), piece.h);
-    }
+    expectBoxCut (popup.getPieces(), { { { { 0, 0 }, 20, 20 }, { { 0, 18 }, 20, 2 }, { { 0, 20 }, 20, 20 },
+                                         { { 19, 0 }, 2, 20 }, { { 19, 20 }, 2, 20 }, { { 20, 0 }, 20, 20 },
+                                         { { 20, 19 }, 20, 2 }, { { 20, 20 }, 20, 20 } } });
 
     popup.setBoxImage ({});
     EXPECT_FALSE (popup.hasBoxImage());

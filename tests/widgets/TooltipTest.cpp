@@ -37,11 +37,9 @@ TEST_F (GuiTest, TooltipPlacesItselfOnTheChosenSide)
     TooltipParent content;
     content.setBounds (0, 0, 400, 300);
     juce::Component page;
-    page.setBounds (10, 5, 300, 200);
-    content.addAndMakeVisible (page);
+    placeIn (content, page, { 10, 5, 300, 200 });
     juce::Component control;
-    control.setBounds (100, 100, 40, 20);
-    page.addAndMakeVisible (control);
+    placeIn (page, control, { 100, 100, 40, 20 });
 
     for (const auto& c : cases)
     {
@@ -60,8 +58,7 @@ TEST_F (GuiTest, InstrumentTooltipSitsAboveTheControlThirtySixHigh)
     TooltipParent content;
     content.setBounds (0, 0, 400, 300);
     juce::Component control;
-    control.setBounds (80, 100, 40, 40);
-    content.addAndMakeVisible (control);
+    placeIn (content, control, { 80, 100, 40, 40 });
 
     LumoraTooltip tip (archive);
     tip.show (&control, 46, 15, 0, 2.0f, {}, juce::Justification::centred);
@@ -77,14 +74,11 @@ TEST_F (GuiTest, TooltipAttachesToTheNearestTooltipParent)
     TooltipParent outer;
     outer.setBounds (0, 0, 500, 400);
     TooltipParent inner;
-    inner.setBounds (20, 20, 300, 300);
-    outer.addAndMakeVisible (inner);
+    placeIn (outer, inner, { 20, 20, 300, 300 });
     juce::Component page;
-    page.setBounds (10, 10, 200, 200);
-    inner.addAndMakeVisible (page);
+    placeIn (inner, page, { 10, 10, 200, 200 });
     juce::Component control;
-    control.setBounds (50, 60, 20, 20);
-    page.addAndMakeVisible (control);
+    placeIn (page, control, { 50, 60, 20, 20 });
 
     MVTooltip tip;
     tip.show (&control, 10, 10, 8, 0.0f, {}, juce::Justification::centred);
@@ -95,8 +89,7 @@ TEST_F (GuiTest, TooltipAttachesToTheNearestTooltipParent)
 
     // Another control elsewhere: the tooltip moves there.
     juce::Component other;
-    other.setBounds (400, 300, 20, 20);
-    outer.addAndMakeVisible (other);
+    placeIn (outer, other, { 400, 300, 20, 20 });
     tip.show (&other, 10, 10, 8, 0.0f, {}, juce::Justification::centred);
     EXPECT_EQ (tip.getParentComponent(), &outer);
     EXPECT_EQ (inner.getIndexOfChildComponent (&tip), -1);
@@ -115,11 +108,9 @@ TEST_F (GuiTest, WithoutATooltipParentTheTooltipStillSitsNextToItsControl)
     juce::Component window;
     window.setBounds (0, 0, 500, 400);
     juce::Component page;
-    page.setBounds (30, 40, 300, 300);
-    window.addAndMakeVisible (page);
+    placeIn (window, page, { 30, 40, 300, 300 });
     juce::Component control;
-    control.setBounds (50, 60, 20, 20);
-    page.addAndMakeVisible (control);
+    placeIn (page, control, { 50, 60, 20, 20 });
 
     MVTooltip tip;
     tip.show (&control, 10, 10, 8, 0.0f, {}, juce::Justification::centred);
@@ -181,6 +172,26 @@ TEST_F (GuiTest, TooltipClearedBeforeItsFirstTickStaysInvisible)
     tip.setText ("1.00 kHz");
     EXPECT_EQ (tip.getText(), "1.00 kHz");
     EXPECT_EQ (alphaOf (tip), 0.0f);
+}
+
+TEST_F (GuiTest, InstrumentTooltipCutsItsBoxIntoThirdsAndMiddleStrips)
+{
+    AssetArchive archive { juce::File() };
+    LumoraTooltip tip (archive);
+    tip.sliceBoxImage (coordinatePicture (30, 36));
+
+    ASSERT_TRUE (tip.hasBoxImage());
+    EXPECT_EQ (tip.getCornerSize(), 10.0f);
+    EXPECT_EQ (tip.getCentreColour(), juce::Colour (15, 18, 0));
+
+    expectBoxCut (tip.getPieces(), { { { { 0, 0 }, 10, 12 }, { { 0, 16 }, 10, 2 }, { { 0, 24 }, 10, 12 },
+                                       { { 14, 0 }, 2, 12 }, { { 14, 24 }, 2, 12 }, { { 20, 0 }, 10, 12 },
+                                       { { 20, 17 }, 10, 2 }, { { 20, 24 }, 10, 12 } } });
+
+    tip.sliceBoxImage ({});
+    EXPECT_FALSE (tip.hasBoxImage());
+    EXPECT_EQ (tip.getCornerSize(), 0.0f);
+    EXPECT_EQ (tip.getCentreColour(), juce::Colour (0x00000000));
 }
 
 TEST_F (GuiTest, TooltipTakesNoClicks)

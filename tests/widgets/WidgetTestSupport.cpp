@@ -108,12 +108,45 @@ juce::Image paintToImage (juce::Component& c)
     return image;
 }
 
+void placeIn (juce::Component& parent, juce::Component& child, juce::Rectangle<int> bounds)
+{
+    child.setBounds (bounds);
+    parent.addAndMakeVisible (child);
+}
+
 juce::Image solidImage (int w, int h, juce::Colour colour)
 {
     juce::Image image (juce::Image::ARGB, w, h, true);
     juce::Graphics g (image);
     g.fillAll (colour);
     return image;
+}
+
+juce::Image coordinatePicture (int w, int h)
+{
+    juce::Image image (juce::Image::ARGB, w, h, true);
+
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelAt (x, y, juce::Colour ((juce::uint8) x, (juce::uint8) y, 0));
+
+    return image;
+}
+
+void expectBoxCut (const BoxPieces& pieces, const std::array<PieceCut, 8>& cuts)
+{
+    const juce::Image* images[] = { &pieces.topLeft, &pieces.left, &pieces.bottomLeft, &pieces.top,
+                                    &pieces.bottom, &pieces.topRight, &pieces.right, &pieces.bottomRight };
+    const char* names[] = { "top-left", "left", "bottom-left", "top", "bottom", "top-right", "right", "bottom-right" };
+
+    for (size_t i = 0; i < cuts.size(); ++i)
+    {
+        SCOPED_TRACE (names[i]);
+        const auto corner = images[i]->getPixelAt (0, 0);
+        EXPECT_EQ (juce::Point<int> (corner.getRed(), corner.getGreen()), cuts[i].from);
+        EXPECT_EQ (images[i]->getWidth(), cuts[i].w);
+        EXPECT_EQ (images[i]->getHeight(), cuts[i].h);
+    }
 }
 
 bool isBlank (const juce::Image& image)

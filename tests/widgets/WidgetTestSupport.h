@@ -1,11 +1,13 @@
 #pragma once
 
+#include "toolkit/BoxPieces.h"
 #include "toolkit/MVParameterComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,8 +65,25 @@ juce::MouseWheelDetails wheelBy (float deltaY);
 // transparent ARGB image of its size.
 juce::Image paintToImage (juce::Component& c);
 
+// Gives the child its bounds and makes it a visible child of the parent.
+void placeIn (juce::Component& parent, juce::Component& child, juce::Rectangle<int> bounds);
+
 // A picture of the given size filled with one colour.
 juce::Image solidImage (int w, int h, juce::Colour colour);
+
+// A picture whose every pixel tells where it came from: red = x, green = y.
+juce::Image coordinatePicture (int w, int h);
+
+// Where a piece of a box cut from a coordinate picture begins, and its size.
+struct PieceCut
+{
+    juce::Point<int> from;
+    int w, h;
+};
+
+// Checks the eight pieces in the order top-left, left, bottom-left, top, bottom,
+// top-right, right, bottom-right.
+void expectBoxCut (const BoxPieces& pieces, const std::array<PieceCut, 8>& cuts);
 
 // True when no pixel of the image is drawn (every alpha 0).
 bool isBlank (const juce::Image& image);
