@@ -5,14 +5,14 @@
 
 MVCheckbox::MVCheckbox() = default;
 
-void MVCheckbox::setValue (float newValue, bool repaint)
+void MVCheckbox::setValue (float newValue, bool repaintNow)
 {
     if (newValue == value)
         return;
 
     value = newValue;
 
-    if (repaint)
+    if (repaintNow)
     {
         switchButton.setOn (newValue >= 0.5f);
         switchButton.repaint();

@@ -18,7 +18,7 @@ class MVCheckbox : public MVParameterComponent,
 public:
     MVCheckbox();
 
-    void setValue (float newValue, bool repaint) override;
+    void setValue (float newValue, bool repaintNow) override;
     void setValueAndRepaint (float newValue) override;
     void setValueFor (int parameterIndex, float newValue) override;
 

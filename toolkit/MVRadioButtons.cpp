@@ -148,6 +148,12 @@ MVRadioButtons::RadioButton* MVRadioButtons::addRadioButton (juce::Image normal,
     return &button;
 }
 
+void MVRadioButtons::setSpacing (int slot, float spacing) noexcept
+{
+    if (slot >= 0 && slot < count)
+        slots[(size_t) slot].spacing = spacing;
+}
+
 void MVRadioButtons::showSelected (int selected)
 {
     for (int i = 0; i < count; ++i)

@@ -81,9 +81,11 @@ public:
     // changes nothing, when all ten slots are in use.
     RadioButton* addRadioButton (juce::Image normal, juce::Image onImage, juce::Image pressed, float width, float height);
 
-    RadioButton& getButton (int slot) noexcept { return slots[(size_t) slot].button; }
+    // slot: 0..9.
+    RadioButton& getButton (int slot) noexcept { jassert (slot >= 0 && slot < maxButtons); return slots[(size_t) slot].button; }
     int getButtonCount() const noexcept { return count; }
-    void setSpacing (int slot, float spacing) noexcept { slots[(size_t) slot].spacing = spacing; }
+    // The gap after a button in use; other slots are ignored.
+    void setSpacing (int slot, float spacing) noexcept;
 
     // 0: nearest button; 1: n equal buckets; 2: a button from its own value upwards.
     void setIndexMode (int mode) noexcept { indexMode = mode; }
