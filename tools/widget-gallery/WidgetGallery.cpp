@@ -117,6 +117,12 @@ public:
             g.setColour (juce::Colour (0xff303030));
             g.drawFittedText (row.caption, 10, row.y, firstColumn - 20, 40, juce::Justification::topLeft, 3);
         }
+
+        // Names under widgets that are not background elements.
+        g.setColour (juce::Colour (0xff4a4a4a));
+        g.setFont (12.0f);
+        for (const auto& caption : captions)
+            g.drawText (caption.text, caption.area, juce::Justification::centredTop, false);
     }
 
 private:
@@ -368,16 +374,6 @@ private:
             master->mouseDown (eventAt (*master, 1, 1));
     }
 
-public:
-    void paintOverChildren (juce::Graphics& g) override
-    {
-        g.setColour (juce::Colour (0xff4a4a4a));
-        g.setFont (12.0f);
-        for (const auto& caption : captions)
-            g.drawText (caption.text, caption.area, juce::Justification::centredTop, false);
-    }
-
-private:
     struct Caption
     {
         juce::String text;
