@@ -10,15 +10,17 @@ static void twoPoleFilterSample (benchmark::State& state)
     filter.damping = 0.7;
     filter.sampleRate = 88200.0;
 
-    float x = 0.5f;
+    const auto& input = benchInput();
+    float sum = 0.0f;
     for (auto _ : state)
     {
         for (int n = 0; n < benchBlockSize; ++n)
         {
             filter.cutoff = 1000.0 + n; // the users move the cutoff every sample
-            x = (highPass ? twoPoleFilterProcessHighPass (filter, x) : twoPoleFilterProcessLowPass (filter, x)) + 0.25f;
+            const float x = input[(size_t) n];
+            sum += highPass ? twoPoleFilterProcessHighPass (filter, x) : twoPoleFilterProcessLowPass (filter, x);
         }
-        benchmark::DoNotOptimize (x);
+        benchmark::DoNotOptimize (sum);
     }
 
     reportPerSample (state);
