@@ -1,34 +1,15 @@
 #include "processor/TavokAudioProcessor.h"
 
+#include "engine/InstrumentChannel.h"
 #include "processor/StateBlock.h"
 
 #include <cmath>
 
 namespace
 {
-// A channel with the instrument's parameters and no voices: it stands in for the
-// instrument's engine until that is built, and plays nothing.
-class SilentChannel : public SynthBase::Channel
-{
-public:
-    SilentChannel (LockCallback callback, void* context, double rate) : Channel (callback, context, rate)
-    {
-        initialise ({});
-    }
-
-    void noteOn (int, int, float, int, bool) override {}
-    void noteOff (int, int, float, int, bool) override {}
-    void pitchWheelMoved (int, float, int, bool) override {}
-    void controllerMoved (int, int, float, int, bool) override {}
-    int getParameterCount() const override { return (int) parameterCount; }
-    ParameterInfo getParameterInfo (int index) const override { return parameterTable[index]; }
-    void parameterValueChanged (int, ParameterValue) override {}
-    void handleEvent (SynthEvent&) override {}
-};
-
 std::unique_ptr<SynthBase::Channel> makeInstrumentChannel (LockCallback callback, void* context, double rate)
 {
-    return std::make_unique<SilentChannel> (callback, context, rate);
+    return std::make_unique<InstrumentChannel> (callback, context, (float) rate);
 }
 
 // MIDI data bytes carry seven bits; anything above would index past the 128-entry

@@ -16,6 +16,10 @@ juce::MidiMessageSequence demo()
     juce::MidiMessageSequence sequence;
     constexpr double beat = 0.5; // 120 BPM
 
+    // Four voices at the default volume would pass full scale: the controller for
+    // "Main Volume" takes the level down first.
+    sequence.addEvent (juce::MidiMessage::controllerEvent (1, 7, 44), 0.0);
+
     // Am, F, C, G: one bar each, held chords under a melody in eighths and quarters.
     const int chords[4][3] = { { 57, 60, 64 }, { 53, 57, 60 }, { 55, 60, 64 }, { 55, 59, 62 } };
 
@@ -48,7 +52,7 @@ juce::MidiMessageSequence sustainedChord (int count, double seconds)
     juce::MidiMessageSequence sequence;
 
     for (int i = 0; i < count; ++i)
-        addNote (sequence, 36 + i, 0.0, seconds, 0.7f);
+        addNote (sequence, 36 + 2 * i, 0.0, seconds, 0.8f);
 
     sequence.updateMatchedPairs();
     return sequence;

@@ -9,7 +9,7 @@ namespace Phrases
     // A short melody over a chord progression, about eight seconds at 120 BPM.
     juce::MidiMessageSequence demo();
 
-    // count notes (semitones up from MIDI note 36) struck together and held for
+    // count notes a whole tone apart from MIDI note 36, struck together and held for
     // seconds: every voice busy for the whole render.
     juce::MidiMessageSequence sustainedChord (int count, double seconds);
 
