@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/InstrumentFrame.h"
+#include "engine/SynthBaseChannel.h"
+#include "engine/dsp/AdsrEnvelope.h"
+#include "engine/dsp/ChorusLine.h"
+#include "engine/dsp/FeedbackDelayLine.h"
+#include "engine/dsp/ParameterBank.h"
+#include "engine/dsp/ThreeBandEq.h"
+#include "engine/dsp/TwoPoleFilter.h"
+
+#include <memory>
+
+// The instrument's engine: 32 voices and the effects chain on their sum (three-band
+// equaliser, tempo delay with its filters, width and mix, stereo chorus, channel swap and
+// main volume). Created by the processor at twice the host rate; audio thread only after
+// construction, except for the queueing operations of the base.
+class InstrumentChannel : public SynthBase::Channel
+{
+public:
+    static constexpr int voiceCount = 32;
+    static constexpr double defaultSampleRate = 88200.0;
+
+    InstrumentChannel (LockCallback callback, void* lockContext, float sampleRate = (float) defaultSampleRate);
+    ~InstrumentChannel() override;
+
+    bool isLegatoMode() const override;
+    double getPitchBend() const override { return pitchBend; }
+    float getPitchBendRange() const override { return pitchBendRange; }
+    double getModWheel() const override { return modWheel; }
+
+    void noteOn (int midiChannel, int note, float velocity, int frameOffset, bool alreadyLocked) override;
+    void noteOff (int midiChannel, int note, float velocity, int frameOffset, bool alreadyLocked) override;
+    void pitchWheelMoved (int midiChannel, float value, int frameOffset, bool alreadyLocked) override;
+    void controllerMoved (int midiChannel, int number, float value, int frameOffset, bool alreadyLocked) override;
+
+    int getParameterCount() const override;
+    ParameterInfo getParameterInfo (int index) const override;
+    void parameterValueChanged (int, ParameterValue) override {}
+    void handleEvent (SynthEvent& event) override;
+    int getReleaseTailLength() const override;
+    void beginBlock() override;
+    void endFrame (float* frame) override;
+    void setSampleRate (double rate) override;
+
+    // Direct reads of a parameter's plain float value for the voices, without a virtual
+    // call: current (smoothed) or target. Index is a valid parameter index.
+    float currentPlain (int index) const { return parameters->entries[index].currentValue.f; }
+    float targetPlain (int index) const { return parameters->entries[index].targetValue.f; }
+
+    // What every voice of the current frame shares.
+    const InstrumentFrame& getFrameInputs() const { return frameInputs; }
+
+protected:
+    void beginFrame() override;
+
+private:
+    using EventHandler = int (*) (InstrumentChannel&, const SynthEvent&);
+
+    static int handleNoteOn (InstrumentChannel&, const SynthEvent&);
+    static int handleNoteOff (InstrumentChannel&, const SynthEvent&);
+    static int handleSustain (InstrumentChannel&, const SynthEvent&);
+    static int handlePitchWheel (InstrumentChannel&, const SynthEvent&);
+    static int handleModWheel (InstrumentChannel&, const SynthEvent&);
+
+    // The host tempo when it is a usable number, else 0.
+    double usableHostTempo() const;
+    bool isBarPhaseKnown() const;
+    float roundedBendRange() const;
+
+    struct ChorusLineDeleter
+    {
+        void operator() (ChorusLine* line) const { chorusLineDestroy (line); }
+    };
+
+    float pitchBendRange = 2.0f;
+    double instrumentSampleRate;
+    double pitchBend = 0.0;
+    double modWheel = 0.0;
+
+    TwoPoleFilter delayLowPass {};
+    TwoPoleFilter delayHighPass {};
+    std::unique_ptr<ChorusLine, ChorusLineDeleter> chorusLeft;
+    std::unique_ptr<ChorusLine, ChorusLineDeleter> chorusRight;
+    FeedbackDelayLine delayLines[4] {};
+    ThreeBandEq equaliser {};
+    AdsrTimes initialEnvelopeTimes { 0.1f, 0.1f, 1.0f, 0.9f };
+    EventHandler eventHandlers[synthEventTypeCount] {};
+
+    InstrumentFrame frameInputs {};
+};

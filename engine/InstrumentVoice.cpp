@@ -1,0 +1,263 @@
+#include "engine/InstrumentVoice.h"
+
+#include "engine/InstrumentChannel.h"
+#include "engine/dsp/ParameterTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float tailStep = 1.0f / (float) InstrumentVoice::tailLength;
+
+bool isOn (float plain) { return plain > 0.5f; }
+
+float velocityFactor (bool enabled, float velocitySquared)
+{
+    return enabled ? 0.8f * velocitySquared + 0.2f : 1.0f;
+}
+} // namespace
+
+InstrumentVoice::InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& initialTimes)
+    : Voice (owner),
+      instrument (*owner),
+      lowPass (std::make_unique<TwoPoleFilter>()),
+      highPass (std::make_unique<TwoPoleFilter>()),
+      envelopeTimes (initialTimes)
+{
+    const double rate = owner->getSampleRate();
+
+    adsrEnvelopeSetup (envelope, &envelopeTimes, (float) rate);
+    lowPass->sampleRate = rate;
+    highPass->sampleRate = rate;
+
+    sampleRate = rate;
+    inverseSampleRate = 1.0 / rate;
+
+    for (auto* osc : { &oscillator, &lfo })
+    {
+        osc->sampleRate = rate;
+        osc->phase = 0.0;
+        shapeOscillatorSetShape (*osc, 1.0f, 1.0f);
+    }
+}
+
+InstrumentVoice::~InstrumentVoice() = default;
+
+void InstrumentVoice::setTarget (int kind, float value, double seconds)
+{
+    if (kind == frequencyKind)
+    {
+        // No time (or no usable one) means no glide: the next render lands on the target.
+        const double frames = seconds * sampleRate;
+        targetFrequency = value;
+        glideStep = frames > 0.0 && std::isfinite (frames) ? (float) ((value - currentFrequency) / frames) : 0.0f;
+    }
+    else if (kind == velocityKind)
+    {
+        velocity = value;
+    }
+}
+
+void InstrumentVoice::setValue (int kind, float value)
+{
+    if (kind == frequencyKind)
+    {
+        currentFrequency = targetFrequency = value;
+        glideStep = 0.0f;
+    }
+    else if (kind == velocityKind)
+    {
+        velocity = value;
+    }
+}
+
+float InstrumentVoice::getValue (int kind) const
+{
+    if (kind == frequencyKind)
+        return targetFrequency;
+
+    return kind == velocityKind ? velocity : 0.0f;
+}
+
+void InstrumentVoice::setSampleRate (double rate)
+{
+    Voice::setSampleRate (rate);
+    oscillator.sampleRate = lfo.sampleRate = rate;
+    lowPass->sampleRate = highPass->sampleRate = rate;
+    inverseSampleRate = 1.0 / rate;
+    twoPoleFilterReset (*highPass);
+}
+
+bool InstrumentVoice::isSustainPedalDown() const
+{
+    return channel->getSustain() >= 0.5f;
+}
+
+void InstrumentVoice::noteOn()
+{
+    const auto& in = instrument;
+    gate = true;
+
+    if (isOn (in.targetPlain (paramRotationKeySync)))
+        rotationPhaseX = rotationPhaseY = 0.0;
+
+    const float attack = in.targetPlain (paramOscAttack);
+    const float decay = in.targetPlain (paramOscDecay);
+    const float sustain = in.targetPlain (paramOscSustain);
+    const float release = in.targetPlain (paramOscRelease);
+    envelopeTimes.attack = 6.0f * (attack * attack * attack);
+    envelopeTimes.decay = 6.0f * (decay * decay * decay);
+    envelopeTimes.sustain = sustain * sustain * sustain;
+    envelopeTimes.release = 6.0f * (release * release);
+    adsrEnvelopeSetup (envelope, &envelopeTimes, (float) sampleRate);
+    adsrEnvelopeNoteOn (envelope);
+
+    // A key-synced LFO restarts and fades in over "LFO 1 Attack"; with no attack time it
+    // stays silent for the note.
+    lfoKeySync = isOn (in.targetPlain (paramLfoKeySync));
+    lfoFade = lfoKeySync ? 0.0f : 1.0f;
+    const float lfoAttack = in.targetPlain (paramLfoAttack);
+    lfoFadeStep = lfoAttack > 0.0f ? (float) ((1.0 / lfoAttack) * inverseSampleRate) : 0.0f;
+
+    // The low-pass offset decays to 0 over "Osc 1 LP Time" from up to 9 times the cutoff
+    // (a positive offset) or rises from down to 0 times it (a negative one).
+    const float lowPassTime = in.targetPlain (paramLpTime);
+    filterEnvelope = 2.0 * in.targetPlain (paramLpOffset) - 1.0;
+    filterEnvelopeStep = lowPassTime > 0.0f ? (1.0 / lowPassTime) * inverseSampleRate : 0.0;
+
+    if (filterEnvelope > 0.0)
+    {
+        filterEnvelope *= 8.0;
+        filterEnvelopeStep *= -8.0;
+    }
+
+    oscillator.phase = 0.0;
+
+    if (lfoKeySync)
+        lfo.phase = 0.0;
+
+    twoPoleFilterReset (*lowPass);
+
+    const float velocitySquared = velocity * velocity;
+    gainVelocityFactor = velocityFactor (isOn (in.targetPlain (paramGainVelMod)), velocitySquared);
+    lowPassVelocityFactor = velocityFactor (isOn (in.targetPlain (paramLpFreqVelMod)), velocitySquared);
+    filterEnvelope *= isOn (in.targetPlain (paramLpOffsetVelMod)) ? velocitySquared : 1.0f;
+
+    lowPassModWheel = isOn (in.targetPlain (paramLfoLpModWheel));
+    highPassModWheel = isOn (in.targetPlain (paramLfoHpModWheel));
+    gainModWheel = isOn (in.targetPlain (paramLfoGainModWheel));
+    pitchModWheel = isOn (in.targetPlain (paramLfoPitchModWheel));
+}
+
+void InstrumentVoice::noteOff()
+{
+    gate = false;
+    adsrEnvelopeNoteOff (envelope);
+}
+
+bool InstrumentVoice::render (int channelCount, float* out)
+{
+    const InstrumentFrame& in = instrument.getFrameInputs();
+
+    // Glide, never past the target.
+    if (targetFrequency != currentFrequency)
+    {
+        currentFrequency += glideStep;
+        const bool passed = glideStep > 0.0f ? currentFrequency > targetFrequency
+                                             : currentFrequency < targetFrequency;
+
+        if (glideStep == 0.0f || passed)
+            currentFrequency = targetFrequency;
+    }
+
+    if (lfoFade < 1.0f)
+        lfoFade = std::min (lfoFade + lfoFadeStep, 1.0f);
+
+    // LFO: free-running, locked to the bar, or at the host tempo from its key-synced start.
+    double lfoFrequency = in.lfoFrequency;
+
+    if (in.lfoBarLocked)
+    {
+        if (lfoKeySync)
+        {
+            lfoFrequency = in.lfoSyncedFrequency;
+        }
+        else
+        {
+            lfo.phase = in.lfoBarPhase;
+            lfoFrequency = 0.0;
+        }
+    }
+
+    shapeOscillatorSetShape (lfo, in.lfoShape, in.lfoWidth);
+    const float l = shapeOscillatorNext (lfo, lfoFrequency, in.lfoPhaseOffset) * lfoFade;
+
+    // Each LFO term is scaled by the modulation wheel where its switch says so.
+    const auto wheel = [&in] (bool scaled, float term) { return scaled ? term * in.modWheel : (double) term; };
+    const float lowPassFactor = (float) (1.0 + wheel (lowPassModWheel, l * in.lfoLowPass));
+    const float highPassFactor = (float) (1.0 + wheel (highPassModWheel, l * in.lfoHighPass));
+    const float gainFactor = (float) (1.0 - wheel (gainModWheel, (0.5f * l + 0.5f) * in.lfoGain));
+    const float pitchExponent = (float) (1.0 + wheel (pitchModWheel, in.lfoPitch * l));
+
+    // The rotation swings the width and shape around their settings (a sine with no
+    // magnitude adds nothing, so it is not computed).
+    const auto swing = [] (double phase, float magnitude) { return magnitude != 0.0f ? std::sin ((float) phase) * magnitude : 0.0f; };
+    const float width = in.oscillatorWidth + swing (rotationPhaseX, in.rotationMagnitudeX);
+    const float shape = in.oscillatorShape + swing (rotationPhaseY, in.rotationMagnitudeY);
+    rotationPhaseX += in.rotationStepX;
+    rotationPhaseY += in.rotationStepY;
+    shapeOscillatorSetShape (oscillator, shape, width);
+
+    // The exponent is 1 + the LFO term: a note sounds one octave above its table frequency.
+    const float octaves = pitchExponent == 1.0f ? 2.0f : std::exp2 (pitchExponent);
+    const float frequency = octaves * (in.bendFactor * currentFrequency);
+
+    const float o = shapeOscillatorNext (oscillator, frequency, 0.0);
+    const float e = adsrEnvelopeNext (envelope);
+    float x = e * o * gainVelocityFactor * gainFactor;
+
+    highPass->cutoff = std::clamp ((double) (in.highPassAmount * (24.0f * frequency) * highPassFactor), 20.0, 20000.0);
+    highPass->damping = in.highPassDamping;
+    x = twoPoleFilterProcessHighPass (*highPass, x);
+
+    float base = (in.lowPassAmount * (20000.0f - frequency) + frequency) * lowPassVelocityFactor;
+
+    if (filterEnvelope != 0.0 && filterEnvelopeStep != 0.0)
+    {
+        base = (float) (base * (1.0 + filterEnvelope));
+        filterEnvelope += filterEnvelopeStep;
+
+        const bool reachedZero = filterEnvelopeStep > 0.0 ? filterEnvelope > 0.0 : filterEnvelope < 0.0;
+
+        if (reachedZero)
+            filterEnvelope = 0.0;
+    }
+
+    lowPass->damping = std::max (in.lowPassDamping * lowPassVelocityFactor, 0.04f);
+    lowPass->cutoff = std::clamp (base * lowPassFactor, 60.0f, 15000.0f);
+    x = twoPoleFilterProcessLowPass (*lowPass, x);
+
+    for (int c = 0; c < channelCount; ++c)
+        out[c] = x;
+
+    if (envelope.stage == adsrStageIdle || e == 0.0f)
+    {
+        adsrEnvelopeNoteOff (envelope);
+        gate = false;
+        tailSample = x;
+        tailGain = 1.0f;
+        return true;
+    }
+
+    return false;
+}
+
+void InstrumentVoice::renderTail (int channelCount, float* out)
+{
+    const float v = tailSample * tailGain;
+    tailGain -= tailStep;
+
+    for (int c = 0; c < channelCount; ++c)
+        out[c] = v;
+}

@@ -1,0 +1,307 @@
+#include "engine/SynthBaseChannel.h"
+
+#include "engine/SynthEventSort.h"
+#include "engine/dsp/ParameterBank.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace SynthBase
+{
+namespace
+{
+constexpr double fallbackSampleRate = 88200.0;
+constexpr int reservedReleaseTails = 128;
+} // namespace
+
+Channel::Channel (LockCallback callback, void* context, double rate)
+    : sampleRate (limitSampleRate (rate) > 0.0 ? limitSampleRate (rate) : fallbackSampleRate),
+      lockContext (context),
+      lockCallback (callback)
+{
+    releaseTails.reserve (reservedReleaseTails);
+}
+
+Channel::~Channel()
+{
+    if (parameters != nullptr)
+        parameterBankDestroy (parameters);
+
+    deleteVoices();
+}
+
+void Channel::initialise (const std::vector<Voice*>& voices)
+{
+    hostTempo = 0.0;
+    barPhase = unknownBarPhase;
+    sustain = 0.0f;
+    std::fill (std::begin (noteMap), std::end (noteMap), nullptr);
+    queuedCount = 0;
+    blockEventCount = 0;
+    nextEvent = 0;
+
+    setSampleRate (sampleRate);
+    channelCount = maxChannelCount;
+
+    // Room for every voice, so that a finishing voice never makes the tail list allocate.
+    releaseTails.reserve (std::max<size_t> (reservedReleaseTails, voices.size()));
+
+    for (auto* voice : voices)
+        addVoice (voice);
+
+    const int count = std::max (0, getParameterCount());
+    parameters = parameterBankCreate ((uint32_t) count, (float) sampleRate);
+
+    for (int i = 0; i < count; ++i)
+    {
+        const ParameterInfo info = getParameterInfo (i);
+        parameterBankInitParameter (parameters, (uint32_t) i, info.name, info.curve,
+                                    info.defaultValue, info.minimum, info.maximum);
+        parameterValueChanged (i, parameters->entries[i].currentValue);
+    }
+}
+
+double Channel::limitSampleRate (double rate)
+{
+    if (! std::isfinite (rate) || rate <= 0.0)
+        return 0.0;
+
+    return std::clamp (rate, minimumSampleRate, maximumSampleRate);
+}
+
+//==============================================================================
+// MIDI
+
+void Channel::handleMidiMessage (uint8_t status, uint8_t data1, uint8_t data2, int frameOffset, bool alreadyLocked)
+{
+    // Data bytes carry 7 bits; anything larger is not MIDI and must not index a note table.
+    if (data1 >= 128 || data2 >= 128)
+        return;
+
+    const int midiChannel = status & 0x0f;
+
+    switch (status >> 4)
+    {
+        case 0x8:
+            noteOff (midiChannel, data1, (float) data2 / 127.0f, frameOffset, alreadyLocked);
+            break;
+
+        case 0x9:
+            if (data2 == 0)
+                noteOff (midiChannel, data1, 1.0f, frameOffset, alreadyLocked);
+            else
+                noteOn (midiChannel, data1, (float) data2 / 127.0f, frameOffset, alreadyLocked);
+            break;
+
+        case 0xb:
+            controllerMoved (midiChannel, data1, (float) data2 / 127.0f, frameOffset, alreadyLocked);
+            break;
+
+        case 0xe:
+            pitchWheelMoved (midiChannel, (float) (data1 + 128 * data2) / 16383.0f * 2.0f - 1.0f,
+                             frameOffset, alreadyLocked);
+            break;
+
+        default:
+            break;
+    }
+}
+
+//==============================================================================
+// Event queue
+
+void Channel::enterLock (bool alreadyLocked)
+{
+    if (! alreadyLocked && lockCallback != nullptr)
+        lockCallback (true, lockContext);
+}
+
+void Channel::leaveLock (bool alreadyLocked)
+{
+    if (! alreadyLocked && lockCallback != nullptr)
+        lockCallback (false, lockContext);
+}
+
+void Channel::pushEvent (const SynthEvent& event, bool alreadyLocked)
+{
+    enterLock (alreadyLocked);
+
+    if (queuedCount < eventCapacity)
+        eventQueue[queuedCount++] = event;
+
+    leaveLock (alreadyLocked);
+}
+
+void Channel::postEvent (const SynthEvent& event)
+{
+    pushEvent (event, false);
+}
+
+void Channel::performEvents (int lastFrame)
+{
+    while (nextEvent < blockEventCount && blockEvents[nextEvent].frameOffset <= lastFrame)
+        handleEvent (blockEvents[nextEvent++]);
+}
+
+void Channel::beginBlock()
+{
+    // Events whose offsets lay beyond the last frame of the block just rendered are
+    // performed now, at its end, rather than lost.
+    performEvents (INT_MAX);
+
+    uint32_t changedCount = 0;
+    const uint32_t* changed = parameterBankTakeChanged (parameters, changedCount);
+
+    for (uint32_t i = 0; i < changedCount; ++i)
+        parameterValueChanged ((int) changed[i], parameters->entries[changed[i]].currentValue);
+
+    // The count is read inside the lock too: other threads may be pushing.
+    enterLock (false);
+
+    if (queuedCount > 0)
+    {
+        const SynthEvent* sorted = sortEventsByOffset (eventQueue, blockEvents, queuedCount);
+
+        if (sorted != blockEvents)
+            std::memcpy (blockEvents, sorted, sizeof (SynthEvent) * (size_t) queuedCount);
+    }
+
+    blockEventCount = queuedCount;
+    queuedCount = 0;
+    leaveLock (false);
+
+    nextEvent = 0;
+}
+
+//==============================================================================
+// Parameters
+
+bool Channel::isParameterIndex (int index) const
+{
+    return parameters != nullptr && index >= 0 && (uint32_t) index < parameters->count;
+}
+
+void Channel::setParameterTarget (int index, float normalised, double rampSeconds)
+{
+    if (! isParameterIndex (index) || ! std::isfinite (normalised))
+        return;
+
+    if (! parameterBankIsContinuous (parameters, (uint32_t) index))
+    {
+        parameterBankSetTarget (parameters, (uint32_t) index, normalised, false);
+        return;
+    }
+
+    // A ramp time that is not a number ends the ramp at once, like a zero one.
+    const float seconds = std::isfinite (rampSeconds) ? (float) rampSeconds : 0.0f;
+    parameterBankEnableRamp (parameters, (uint32_t) index, seconds);
+    parameterBankSetTarget (parameters, (uint32_t) index, normalised, true);
+    parameterBankMarkChanged (parameters, (uint32_t) index);
+}
+
+void Channel::setParameterNow (int index, float normalised)
+{
+    if (! isParameterIndex (index) || ! std::isfinite (normalised))
+        return;
+
+    parameterBankSetTarget (parameters, (uint32_t) index, normalised, false);
+    parameterBankMarkChanged (parameters, (uint32_t) index);
+}
+
+void Channel::setPlainParameterTarget (int index, ParameterValue plain, double rampSeconds)
+{
+    if (isParameterIndex (index))
+        setParameterTarget (index, parameterToNormalised (parameters->entries[index], plain), rampSeconds);
+}
+
+void Channel::setPlainParameterNow (int index, ParameterValue plain)
+{
+    if (isParameterIndex (index))
+        setParameterNow (index, parameterToNormalised (parameters->entries[index], plain));
+}
+
+float Channel::getParameterNormalised (int index, bool current) const
+{
+    if (! isParameterIndex (index))
+        return 0.0f;
+
+    if (current)
+        return parameterToNormalised (parameters->entries[index], getParameterCurrentValue (index));
+
+    return getParameterTarget (index);
+}
+
+float Channel::getParameterTarget (int index) const
+{
+    return isParameterIndex (index) ? parameters->entries[index].targetNormalised : 0.0f;
+}
+
+ParameterValue Channel::getParameterTargetValue (int index) const
+{
+    return isParameterIndex (index) ? parameters->entries[index].targetValue : parameterValueInt (0);
+}
+
+ParameterValue Channel::getParameterCurrentValue (int index) const
+{
+    return isParameterIndex (index) ? parameters->entries[index].currentValue : parameterValueInt (0);
+}
+
+//==============================================================================
+// Frames
+
+void Channel::endFrame (float*)
+{
+    parameterBankClearChanged (parameters);
+}
+
+void Channel::setSampleRate (double rate)
+{
+    rate = limitSampleRate (rate);
+
+    if (rate <= 0.0 || rate == sampleRate)
+        return;
+
+    sampleRate = rate;
+
+    if (parameters != nullptr)
+        parameterBankSetSampleRate (parameters, (float) rate);
+}
+
+void Channel::renderFrame (int frameIndex, float* frame)
+{
+    parameterBankTick (parameters);
+    performEvents (frameIndex);
+    beginFrame();
+
+    advanceReleaseTails();
+
+    float voiceFrame[maxChannelCount] = {};
+
+    for (auto* voice : releaseTails)
+    {
+        voice->renderTail (channelCount, voiceFrame);
+
+        for (int c = 0; c < channelCount; ++c)
+            frame[c] += voiceFrame[c];
+    }
+
+    // Newest to oldest; a voice that finishes leaves the list as it is passed.
+    for (Voice* voice = activeHead; voice != nullptr;)
+    {
+        Voice* const following = voice->next;
+        const bool finished = voice->render (channelCount, voiceFrame);
+
+        for (int c = 0; c < channelCount; ++c)
+            frame[c] += voiceFrame[c];
+
+        if (finished)
+            finishVoice (voice);
+
+        voice = following;
+    }
+
+    endFrame (frame);
+}
+} // namespace SynthBase

@@ -1,0 +1,110 @@
+#include "engine/dsp/AdsrEnvelope.h"
+
+#include <cmath>
+
+namespace
+{
+// The shortest time value: sqrt(0.0001) s = 10 ms, so no stage clicks.
+constexpr float shortestTime = 0.0001f;
+
+// Raises the time value in the record to the minimum and returns its length in samples.
+int32_t stageSamples (float& time, float sampleRate)
+{
+    if (time < shortestTime)
+        time = shortestTime;
+    return (int32_t) (std::sqrt (time) * sampleRate);
+}
+} // namespace
+
+void adsrEnvelopeSetup (AdsrEnvelope& envelope, AdsrTimes* times, float sampleRate)
+{
+    envelope.times = times;
+    envelope.sampleRate = sampleRate;
+    envelope.stage = adsrStageIdle;
+    envelope.counter = 0;
+    envelope.level = 0.0f;
+}
+
+void adsrEnvelopeNoteOn (AdsrEnvelope& envelope)
+{
+    auto& times = *envelope.times;
+    envelope.stage = adsrStageIdle;
+    envelope.counter = 0;
+
+    envelope.attackSamples = stageSamples (times.attack, envelope.sampleRate);
+    envelope.attackStep = 1.0 / envelope.attackSamples;
+
+    envelope.decaySamples = stageSamples (times.decay, envelope.sampleRate);
+    envelope.sustainLevel = std::sqrt (times.sustain);
+    envelope.decayStep = -(1.0 - envelope.sustainLevel) * (1.0 / envelope.decaySamples);
+
+    envelope.releaseSamples = stageSamples (times.release, envelope.sampleRate);
+
+    envelope.level = 0.0f;
+    envelope.counter = 0;
+    envelope.stage = adsrStageAttack;
+}
+
+void adsrEnvelopeNoteOff (AdsrEnvelope& envelope)
+{
+    if (envelope.stage == adsrStageIdle || envelope.stage == adsrStageRelease)
+        return;
+
+    envelope.stage = adsrStageRelease;
+    envelope.counter = 0;
+    envelope.releaseStep = -(1.0f / (float) envelope.releaseSamples) * envelope.level;
+}
+
+float adsrEnvelopeNext (AdsrEnvelope& envelope)
+{
+    // Each timed stage counts its sample first. A stage that ends hands the same call on
+    // to the next one, which counts it again from 0. Idle and Sustain do not count, so a
+    // note held for hours cannot overflow the counter.
+    if (envelope.stage == adsrStageAttack)
+    {
+        if (++envelope.counter != envelope.attackSamples)
+        {
+            envelope.level = (float) (envelope.level + envelope.attackStep);
+            return envelope.level;
+        }
+        envelope.stage = adsrStageDecay;
+        envelope.counter = 0;
+    }
+
+    if (envelope.stage == adsrStageDecay)
+    {
+        if (++envelope.counter < envelope.decaySamples)
+        {
+            envelope.level = (float) (envelope.level + envelope.decayStep);
+            return envelope.level;
+        }
+        envelope.stage = adsrStageSustain;
+        envelope.counter = 0;
+    }
+
+    if (envelope.stage == adsrStageSustain)
+    {
+        if (envelope.sustainLevel > 0.0f)
+            return envelope.level;
+
+        // A sustain of 0 ends the note with the key still held; level keeps the last decay value.
+        envelope.stage = adsrStageIdle;
+        envelope.counter = 0;
+        return 0.0f;
+    }
+
+    if (envelope.stage == adsrStageRelease)
+    {
+        if (++envelope.counter < envelope.releaseSamples)
+        {
+            envelope.level = (float) (envelope.level + envelope.releaseStep);
+            return envelope.level;
+        }
+        envelope.stage = adsrStageIdle;
+        envelope.counter = 0;
+        envelope.level = 0.0f;
+        return 0.0f;
+    }
+
+    return envelope.level;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/dsp/ParameterValue.h"
+
+#include <cstdint>
+
+// One parameter of the engine's smoothing bank. Voices and effects read currentValue.
+struct ParameterBankEntry
+{
+    ParameterValue minimum;
+    ParameterValue maximum;
+    float targetNormalised;      // the last target set
+    int32_t rampEnabled;         // 1 once the index is on the ramp list; never reset
+    float currentNormalised;     // the smoothed normalised value
+    float step;                  // normalised change per frame while ramping
+    float rampSeconds;           // the ramp time last given
+    int32_t ramping;             // 1 while a ramp is under way
+    ParameterValue currentValue; // plain value of currentNormalised
+    ParameterValue targetValue;  // plain value of targetNormalised
+    ParameterCurve curve;
+    const char* name;            // not owned
+    int32_t inChangedList;       // 1 while the index is on the changed list
+};
+
+// The engine's per-parameter store: takes a normalised target once per host block and
+// moves the current value towards it one engine frame at a time, as a linear ramp.
+// Audio thread only; allocates only when created.
+struct ParameterBank
+{
+    ParameterBankEntry* entries;
+    uint32_t* changedList;  // indices changed since last taken or cleared, each once
+    uint32_t changedCount;
+    uint32_t* rampList;     // indices whose ramp is enabled, each once
+    uint32_t rampCount;
+    float sampleRate;       // frames per second, turns ramp seconds into frames
+    uint32_t count;
+    float* scratch;         // filled by parameterBankGetTargets
+};
+
+// Indices are not validated: callers pass 0..count - 1.
+ParameterBank* parameterBankCreate (uint32_t count, float sampleRate);
+void parameterBankDestroy (ParameterBank* bank);
+
+void parameterBankInitParameter (ParameterBank* bank, uint32_t index, const char* name, ParameterCurve curve,
+                                 float defaultNormalised, ParameterValue minimum, ParameterValue maximum);
+void parameterBankSetRange (ParameterBank* bank, uint32_t index, ParameterValue minimum, ParameterValue maximum);
+void parameterBankSetRampTime (ParameterBank* bank, uint32_t index, float seconds);
+void parameterBankEnableRamp (ParameterBank* bank, uint32_t index, float seconds);
+void parameterBankSetTarget (ParameterBank* bank, uint32_t index, float normalised, bool smooth);
+void parameterBankSetAllNow (ParameterBank* bank, const float* values);
+const float* parameterBankGetTargets (ParameterBank* bank);
+void parameterBankSetSampleRate (ParameterBank* bank, float rate);
+bool parameterBankIsContinuous (const ParameterBank* bank, uint32_t index);
+
+void parameterBankMarkChanged (ParameterBank* bank, uint32_t index);
+void parameterBankClearChanged (ParameterBank* bank);
+// Empties the changed list; its first `count` entries stay valid until the next mark.
+const uint32_t* parameterBankTakeChanged (ParameterBank* bank, uint32_t& count);
+
+// One frame of every enabled ramp; run at the start of every engine frame.
+void parameterBankTick (ParameterBank* bank);
+
+// targetValue from targetNormalised; a stepped entry's currentValue takes it as well.
+void parameterUpdateTargetValue (ParameterBankEntry& entry);
+float parameterToNormalised (const ParameterBankEntry& entry, ParameterValue plain);

@@ -1,0 +1,53 @@
+#include "engine/dsp/TwoPoleFilter.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double pi = 3.141592653589793;
+
+// Cutoffs at or above half the sample rate would turn the tangent negative or infinite
+// and the filter unstable. Users limit their cutoffs to 20 kHz, which only reaches this
+// at engine rates below about 41 kHz.
+constexpr double highestCutoffRatio = 0.49;
+
+float lowPassStep (TwoPoleFilter& f, float input)
+{
+    const double cutoff = std::fmin (f.cutoff, highestCutoffRatio * f.sampleRate);
+    const double c = 1.0 / std::tan (pi * cutoff / f.sampleRate);
+    const double a0 = 1.0 / (1.0 + f.damping * c + c * c);
+
+    f.c = c;
+    f.a0 = a0;
+    f.a1 = 2.0 * a0;
+    f.a2 = a0;
+    f.b1 = 2.0 * (1.0 - c * c) * a0;
+    f.b2 = (1.0 - f.damping * c + c * c) * a0;
+
+    const double x = input;
+    const double y = f.a0 * x + f.a1 * f.x1 + f.a2 * f.x2 - f.b1 * f.y1 - f.b2 * f.y2;
+    const float rounded = (float) y;
+
+    f.x2 = f.x1;
+    f.x1 = x;
+    f.y2 = f.y1;
+    f.y1 = rounded;
+    return rounded;
+}
+} // namespace
+
+float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x)
+{
+    return lowPassStep (filter, x);
+}
+
+float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x)
+{
+    return lowPassStep (filter, x) - x;
+}
+
+void twoPoleFilterReset (TwoPoleFilter& filter)
+{
+    filter.x1 = filter.x2 = 0.0;
+    filter.y1 = filter.y2 = 0.0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// A resonant two-pole filter by the bilinear method. Its coefficients come from the
+// current cutoff and damping at every sample, so changes take effect at once.
+// The user owns it and writes cutoff, damping and sampleRate directly.
+struct TwoPoleFilter
+{
+    double cutoff;     // Hz, written before every sample
+    double damping;    // sqrt(2) is flat; smaller values peak at the cutoff
+    double sampleRate; // Hz
+    double a0, a1, a2, b1, b2; // the last sample's coefficients
+    double c;          // the last 1 / tan(pi * cutoff / sampleRate)
+    double x1, x2;     // the previous two inputs
+    double y1, y2;     // the previous two low-pass outputs, rounded to single precision
+};
+
+// One low-pass sample; unity gain at 0 Hz.
+float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x);
+
+// One sample of the same filter returned as low-pass output minus input: the high-pass
+// response with inverted sign. The state holds low-pass values as in the low-pass form.
+float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x);
+
+// Clears the memory; coefficients and settings stay.
+void twoPoleFilterReset (TwoPoleFilter& filter);

@@ -1,0 +1,23 @@
+#include "processor/LumoraAudioProcessor.h"
+
+LumoraAudioProcessor::LumoraAudioProcessor()
+    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+{
+}
+
+LumoraAudioProcessor::~LumoraAudioProcessor() = default;
+
+void LumoraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    writeParameterState (destData, false);
+}
+
+void LumoraAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    readParameterState (data, sizeInBytes, false);
+}
+
+void LumoraAudioProcessor::writeParameterState (juce::MemoryBlock&, bool) {}
+void LumoraAudioProcessor::readParameterState (const void*, int, bool) {}
+void LumoraAudioProcessor::triggerNoteOn (int, float) {}
+void LumoraAudioProcessor::triggerNoteOff (int, float) {}

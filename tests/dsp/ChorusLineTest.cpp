@@ -1,0 +1,124 @@
+#include "engine/dsp/ChorusLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr double pi = 3.141592653589793;
+
+struct LineDeleter
+{
+    void operator() (ChorusLine* line) const { chorusLineDestroy (line); }
+};
+using LinePtr = std::unique_ptr<ChorusLine, LineDeleter>;
+
+LinePtr makeLine (float depthTime, float sampleRate, float frequency)
+{
+    return LinePtr (chorusLineCreate (depthTime, sampleRate, frequency));
+}
+} // namespace
+
+TEST (ChorusLine, CreatedWithItsTapCentredDepthSamplesBehind)
+{
+    auto line = makeLine (0.001f, 88200.0f, 1.2f);
+    EXPECT_EQ (line->size, 200000);
+    EXPECT_EQ (line->depthSamples, 44);
+    EXPECT_EQ (line->writeIndex, 0);
+    EXPECT_EQ (line->readIndex, 200000 - 44);
+    EXPECT_EQ (line->frequency, (double) 1.2f);
+    EXPECT_EQ (line->phase, 0.0);
+    for (int i = 0; i < line->size; i += 499)
+        ASSERT_EQ (line->buffer[i], 0.0f) << i;
+}
+
+TEST (ChorusLine, HeldPhaseReadsAFixedDistanceBehindTheNewestSample)
+{
+    // The tap sits depthSamples x (1 - sin(phase)) behind the newest sample.
+    struct Case { double phase; int depthSamples; float behind; };
+    const Case cases[] = {
+        { pi / 2.0, 44, 0.0f },
+        { 0.0, 44, 44.0f },
+        { 3.0 * pi / 2.0, 44, 88.0f },
+        { pi / 6.0, 44, 22.0f },
+        { pi / 6.0, 1, 0.5f }, // halfway between the two newest samples
+        { pi, 441, 441.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "phase " << c.phase << ", depth " << c.depthSamples);
+        auto line = makeLine (0.001f, 88200.0f, 0.0f);
+        chorusLineSetDepth (*line, (float) c.depthSamples * 2.0f / 88200.0f);
+        ASSERT_EQ (line->depthSamples, c.depthSamples);
+        chorusLineSetPhase (*line, c.phase);
+
+        for (int n = 0; n < 2000; ++n)
+        {
+            const float y = chorusLineProcess (*line, (float) n);
+            if (n >= 2 * c.depthSamples + 1)
+            {
+                ASSERT_NEAR (y, (float) n - c.behind, 1e-4f) << n;
+            }
+        }
+    }
+}
+
+TEST (ChorusLine, ModulatedTapSwingsOncePerCycle)
+{
+    // At 88200 Hz and 441 Hz the phase steps by 2 pi / 200 per sample and wraps at 2 pi.
+    auto line = makeLine (0.002f, 88200.0f, 441.0f);
+    ASSERT_EQ (line->depthSamples, 88);
+
+    float nearest = 1e9f, farthest = -1e9f;
+    for (int n = 0; n < 4000; ++n)
+    {
+        const double phaseBefore = line->phase;
+        const float y = chorusLineProcess (*line, (float) n);
+        ASSERT_GE (line->phase, 0.0);
+        ASSERT_LT (line->phase, 2.0 * pi);
+        if (n < 200)
+            continue;
+
+        const float behind = (float) n - y;
+        ASSERT_NEAR (behind, 88.0f * (1.0f - std::sin ((float) phaseBefore)), 0.05f) << n;
+        nearest = std::fmin (nearest, behind);
+        farthest = std::fmax (farthest, behind);
+    }
+    EXPECT_NEAR (nearest, 0.0f, 0.05f);
+    EXPECT_NEAR (farthest, 176.0f, 0.05f);
+}
+
+TEST (ChorusLine, RunsRoundTheWholeBufferWithoutAJump)
+{
+    auto line = makeLine (0.01f, 88200.0f, 6.0f);
+    for (int n = 0; n < line->size + 1000; ++n)
+    {
+        const float y = chorusLineProcess (*line, 1.0f);
+        if (n > 2 * line->depthSamples + 1)
+        {
+            ASSERT_NEAR (y, 1.0f, 1e-6f) << n;
+        }
+    }
+}
+
+TEST (ChorusLine, DepthAndSampleRateChangesMoveTheIndicesAndKeepTheBuffer)
+{
+    auto line = makeLine (0.001f, 88200.0f, 1.2f);
+    for (int n = 0; n < 100; ++n)
+        chorusLineProcess (*line, (float) n);
+
+    chorusLineSetDepth (*line, 0.004f);
+    EXPECT_EQ (line->depthSamples, 176);
+    EXPECT_EQ (line->readIndex, (100 - 176 + 200000) % 200000);
+    EXPECT_EQ (line->depthTime, 0.001f) << "kept for the next rate change";
+
+    chorusLineSetSampleRate (*line, 96000.0f);
+    EXPECT_EQ (line->sampleRate, 96000.0f);
+    EXPECT_EQ (line->writeIndex, 0);
+    EXPECT_EQ (line->depthSamples, 48);
+    EXPECT_EQ (line->readIndex, 200000 - 48);
+    EXPECT_EQ (line->buffer[100], 99.0f);
+}
