@@ -1,3 +1,5 @@
+#include "presets/PresetLibrary.h"
+#include "tests/presets/PresetTestFolder.h"
 #include "tools/factory-presets/FactoryPresetSource.h"
 
 #include <gtest/gtest.h>
@@ -72,5 +74,30 @@ TEST (FactoryPresetSource, MistakesAreRefusedWithTheirLine)
         EXPECT_FALSE (parse (c.text, bank, errors, c.folder)) << c.what;
         ASSERT_EQ (errors.size(), 1u) << c.what;
         EXPECT_EQ (errors[0], c.message) << c.what;
+    }
+}
+
+TEST (FactoryPresetSource, WrittenFilesAreWhatTheLibraryReads)
+{
+    FactoryBank bank;
+    std::vector<std::string> errors;
+    ASSERT_TRUE (parse ("[ONE]\nOsc 1 LP freq = 0.25\nDelay tempo = 240\n", bank, errors));
+
+    const auto bytes = makePresetFile (bank.presets[0]);
+    ASSERT_EQ (bytes.size(), 236u);
+
+    PresetTestFolder folder;
+    const juce::String extension ("tavokpreset"), group ("com.morvalden.tavok");
+    PresetLibrary library (extension, 220, group, "Factory Presets", "User Presets");
+    const auto payload = library.parsePresetData (bytes.data(), (int) bytes.size());
+    ASSERT_NE (payload, nullptr);
+    ASSERT_EQ (payload->getSize(), 220u);
+
+    for (uint32_t i = 0; i < parameterCount; ++i)
+    {
+        const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (payload->getData()) + 4 * i);
+        float value;
+        std::memcpy (&value, &bits, sizeof (value));
+        EXPECT_EQ (value, bank.presets[0].normalised[i]) << parameterTable[i].name;
     }
 }
