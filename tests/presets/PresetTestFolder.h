@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <sys/resource.h>
+#include <vector>
 
 // A temporary folder that stands in for the user's data folder: TAVOK_DATA_DIR points
 // into it while the object lives, so no test ever touches the real product folder.
@@ -69,12 +70,12 @@ public:
     juce::File product;
 };
 
-// A state block of 55 values, each equal to value.
-inline juce::MemoryBlock makeState (float value)
+// A state block holding the given values.
+inline juce::MemoryBlock makeState (const std::vector<float>& values)
 {
     juce::MemoryBlock block;
 
-    for (int i = 0; i < 55; ++i)
+    for (auto value : values)
     {
         uint32_t bits;
         std::memcpy (&bits, &value, sizeof (bits));
@@ -84,6 +85,12 @@ inline juce::MemoryBlock makeState (float value)
     }
 
     return block;
+}
+
+// A state block of 55 values, each equal to value.
+inline juce::MemoryBlock makeState (float value)
+{
+    return makeState (std::vector<float> (55, value));
 }
 
 // A preset file: the header and a state block of 55 equal values.

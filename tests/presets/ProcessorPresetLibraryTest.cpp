@@ -14,22 +14,6 @@ namespace
         for (auto* parameter : processor.getParameters())
             EXPECT_EQ (parameter->getValue(), parameter->getDefaultValue()) << parameter->getName (64);
     }
-
-    juce::MemoryBlock stateOf (const std::vector<float>& values)
-    {
-        juce::MemoryBlock block;
-
-        for (auto value : values)
-        {
-            uint32_t bits;
-            std::memcpy (&bits, &value, sizeof (bits));
-            uint8_t bytes[4];
-            PresetFileFormat::writeWord (bytes, bits);
-            block.append (bytes, 4);
-        }
-
-        return block;
-    }
 }
 
 TEST (ProcessorPresetLibrary, SelectsTheInitialPresetByNameWithoutLoadingIt)
@@ -104,7 +88,7 @@ TEST (ProcessorPresetLibrary, ImportedPresetValuesAreMadeSafe)
     values[3] = -0.5f;
     values[4] = 1.5f;
     values[5] = std::numeric_limits<float>::denorm_min();
-    const auto state = stateOf (values);
+    const auto state = makeState (values);
 
     auto withHeader = state;
     library.addPresetHeader (withHeader);
