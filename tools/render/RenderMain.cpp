@@ -200,9 +200,11 @@ bool run (const Options& options)
 
     const double audioSeconds = (double) numSamples / options.rate;
     const double processing = renderer.getProcessingSeconds();
+    // Real-time factor as the engine's benchmark gives it: seconds of audio per second of
+    // processing.
     std::cout << "Rendered " << audioSeconds << " s in " << processing << " s: real-time factor "
-              << processing / audioSeconds << " (" << audioSeconds / juce::jmax (1.0e-9, processing)
-              << " x real time), peak " << audio.getMagnitude (0, audio.getNumSamples()) << "\n";
+              << audioSeconds / juce::jmax (1.0e-9, processing) << ", peak "
+              << audio.getMagnitude (0, audio.getNumSamples()) << "\n";
 
     if (options.out.isNotEmpty())
     {
