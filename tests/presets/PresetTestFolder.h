@@ -19,7 +19,7 @@ class PresetTestFolder
 public:
     PresetTestFolder()
         : base (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getNonexistentChildFile ("tavok-presets-test", "", false))
+                    .getChildFile ("tavok-presets-test-" + juce::Uuid().toString())) // unique across parallel tests
     {
         base.createDirectory();
         setenv ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
