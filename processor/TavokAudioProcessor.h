@@ -1,33 +1,82 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "engine/SynthBaseChannel.h"
+#include "engine/dsp/ParameterTable.h"
+#include "processor/LumoraAudioProcessor.h"
+#include "processor/MidiCcMap.h"
 
-// The instrument as the host sees it. This first version is silent; it gives the
-// plug-in targets something to wrap while the engine is built.
-class TavokAudioProcessor : public juce::AudioProcessor
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The instrument as the host sees it: 55 parameters, MIDI in, the synth engine rendered
+// at twice the host rate and decimated, tempo and bar position from the play head, the
+// controller map and the state block.
+class TavokAudioProcessor : public LumoraAudioProcessor
 {
 public:
     TavokAudioProcessor();
-
-    const juce::String getName() const override { return "Tavok"; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
-
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    ~TavokAudioProcessor() override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
-    void prepareToPlay (double, int) override {}
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using LumoraAudioProcessor::processBlock;
 
     bool hasEditor() const override { return true; }
     juce::AudioProcessorEditor* createEditor() override;
+
+    const juce::String& getPresetFileExtension() const override { return presetExtension; }
+    const juce::String& getSharedGroupId() const override { return sharedGroupId; }
+    int getStateSize() const override;
+    void writeParameterState (juce::MemoryBlock& destination, bool forPreset) override;
+    void readParameterState (const void* data, int sizeInBytes, bool forPreset) override;
+    void triggerNoteOn (int note, float velocity) override;
+    void triggerNoteOff (int note, float velocity) override;
+
+    // The engine's way into the host's callback lock, which is recursive: the audio
+    // thread already holds it while it drives the engine.
+    static void lockEngineCallback (bool enter, void* context);
+
+    // The play position before a host has reported one.
+    static constexpr int64_t noPosition = -1000000;
+
+    // Host tempo limits, in beats per minute, and the tempo assumed when a play head gives
+    // a position without one.
+    static constexpr double minimumTempo = 60.0;
+    static constexpr double maximumTempo = 240.0;
+    static constexpr double tempoWhenUnreported = 120.0;
+
+protected:
+    // Makes the engine from the lock callback, its context and the engine rate. Tests
+    // hand in an engine of their own to watch what the processor tells it.
+    using EngineFactory = std::function<std::unique_ptr<SynthBase::Channel> (LockCallback, void*, double)>;
+    explicit TavokAudioProcessor (const EngineFactory& makeEngine);
+
+    double getHostSampleRate() const { return hostSampleRate; }
+    int64_t getPlayPosition() const { return playPosition; }
+    double getLastTempo() const { return lastTempo; }
+    const juce::AudioBuffer<float>& getRenderBuffer() const { return renderBuffer; }
+
+private:
+    void setParameterTargets (int numSamples);
+    void handleMidi (const juce::MidiBuffer& midi);
+    void readPlayHead();
+    void renderFrames (int numFrames, bool renderRight);
+    void writeOutput (juce::AudioBuffer<float>& buffer);
+
+    double hostSampleRate = 44100.0;
+    int64_t playPosition = noPosition;
+    double lastTempo = 0.0;
+    juce::AudioBuffer<float> renderBuffer;
+    MidiCcMap ccMap;
+    std::unique_ptr<SynthBase::Channel> engine;
+    juce::String presetExtension { "tavokpreset" };
+    juce::String sharedGroupId { "com.morvalden.tavok.shared" };
+    // The 55 parameters as the host sees them (normalised values 0..1).
+    std::array<juce::AudioProcessorParameter*, parameterCount> parameters {};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavokAudioProcessor)
 };

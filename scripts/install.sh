@@ -1,25 +1,72 @@
 #!/bin/sh
-# The first README command: dependencies, build, and the instrument's main job.
+# The first README command: dependencies and build, then the plug-ins into the user's
+# plug-in folders (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory
+# presets into the product folder, and a short demo phrase rendered through the installed
+# VST3 to a WAV file.
 set -eu
 here=$(pwd)
 cd "$(dirname "$0")/.."
 
 ./scripts/build.sh
 
+artefacts=build/plugin/Tavok_artefacts/Release
+render=build/tools/render/tavok-render
+
+# Under sudo the plug-ins belong in the invoking user's home, not root's.
+home=$HOME
+owner=""
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  home=$(getent passwd "$SUDO_USER" | cut -d: -f6)
+  owner=$SUDO_USER
+fi
+
+# Copies $1 to $2 beside whatever is there, then swaps it in: an interrupted install
+# never leaves a half-copied plug-in.
+install_item() {
+  source=$1
+  target=$2
+  mkdir -p "$(dirname "$target")"
+  rm -rf "$target.installing"
+  cp -R "$source" "$target.installing"
+  rm -rf "$target"
+  mv "$target.installing" "$target"
+  if [ -n "$owner" ]; then
+    chown -R "$owner" "$(dirname "$target")"
+  fi
+  echo "Installed $target"
+}
+
+install_item "$artefacts/VST3/Tavok.vst3" "$home/.vst3/Tavok.vst3"
+install_item "$artefacts/LV2/Tavok.lv2" "$home/.lv2/Tavok.lv2"
+install_item "$artefacts/VST/libTavok.so" "$home/.vst/Tavok.so"
+install_item "$artefacts/Standalone/Tavok" "$home/.local/bin/Tavok"
+
 # The product folder, found as the instrument finds it: $TAVOK_DATA_DIR when set, else the
 # user's data folder ($XDG_DATA_HOME when absolute, or ~/.local/share), then Morvalden/Tavok.
 if [ -n "${TAVOK_DATA_DIR:-}" ]; then
   case $TAVOK_DATA_DIR in /*) product=$TAVOK_DATA_DIR ;; *) product=$here/$TAVOK_DATA_DIR ;; esac
 else
-  case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; *) data=$HOME/.local/share ;; esac
+  case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; *) data=$home/.local/share ;; esac
   product=$data/Morvalden/Tavok
 fi
 
-# The asset archive and, beside it, its fonts' licence; each file arrives whole or not at all.
-mkdir -p "$product/appdata"
-for f in build/artwork/appdata/Assets.mva .cache/fonts/Overpass-OFL.txt; do
-  name=$(basename "$f")
-  cp "$f" "$product/appdata/.$name.part"
-  mv "$product/appdata/.$name.part" "$product/appdata/$name"
-done
-echo "Installed the asset archive in $product/appdata"
+# The factory presets the build generated replace the installed tree as a whole;
+# "User Presets" beside them is never touched.
+install_item "build/presets/Factory Presets" "$product/Factory Presets"
+
+# The asset archive and, beside it, its fonts' licence.
+install_item build/artwork/appdata/Assets.mva "$product/appdata/Assets.mva"
+install_item .cache/fonts/Overpass-OFL.txt "$product/appdata/Overpass-OFL.txt"
+
+case ":$PATH:" in
+  *":$home/.local/bin:"*) ;;
+  *) echo "Note: $home/.local/bin is not on your PATH; the Standalone is $home/.local/bin/Tavok" ;;
+esac
+
+# The demo plays through the plug-in just installed.
+demo="$(pwd)/build/demo/tavok-demo.wav"
+"$render" --plugin "$home/.vst3/Tavok.vst3" --phrase demo --rate 48000 --block 512 --tempo 120 --out "$demo"
+if [ -n "$owner" ]; then
+  chown -R "$owner" "$(dirname "$demo")"
+fi
+echo "Demo phrase: $demo"

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/dsp/ParameterTable.h"
+#include "tools/render/PluginHost.h"
+#include "tools/render/PluginRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// One of the built plug-in modules.
+enum class Module { vst3, lv2, vst2 };
+
+inline const char* modulePath (Module module)
+{
+    switch (module)
+    {
+        case Module::vst3: return TAVOK_VST3_MODULE;
+        case Module::lv2: return TAVOK_LV2_MODULE;
+        case Module::vst2: return TAVOK_VST2_MODULE;
+    }
+
+    return "";
+}
+
+inline std::ostream& operator<< (std::ostream& out, Module module)
+{
+    return out << (module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2");
+}
+
+inline std::string moduleName (const ::testing::TestParamInfo<Module>& info)
+{
+    return info.param == Module::vst3 ? "VST3" : info.param == Module::lv2 ? "LV2" : "VST2";
+}
+
+// Loads the module freshly; fails the test when it cannot.
+inline std::unique_ptr<juce::AudioPluginInstance> loadModule (PluginHost& host, Module module,
+                                                              double rate = 48000.0, int block = 512)
+{
+    juce::String error;
+    auto plugin = host.load (modulePath (module), rate, block, error);
+    EXPECT_NE (plugin, nullptr) << error;
+    return plugin;
+}
+
+// The instrument's own parameters by name, without what the host or the format adds
+// (a bypass switch, and the VST3 wrapper's hidden controller parameters).
+inline std::map<juce::String, juce::AudioProcessorParameter*> instrumentParameters (juce::AudioPluginInstance& plugin)
+{
+    std::map<juce::String, juce::AudioProcessorParameter*> found;
+
+    for (auto* parameter : plugin.getParameters())
+        if (parameter != plugin.getBypassParameter() && ! parameter->getName (1024).startsWith ("MIDI CC "))
+            found[parameter->getName (1024)] = parameter;
+
+    return found;
+}
+
+inline juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    const auto parameters = instrumentParameters (plugin);
+    const auto it = parameters.find (name);
+    return it == parameters.end() ? nullptr : it->second;
+}
+
+// Sets a parameter by its table name to a plain value, as a host would: normalised.
+inline void setPlain (juce::AudioPluginInstance& plugin, int index, float plain)
+{
+    const auto& row = parameterTable[index];
+    auto* parameter = parameterNamed (plugin, row.name);
+    ASSERT_NE (parameter, nullptr) << row.name;
+    parameter->setValueNotifyingHost ((plain - row.minimum.f) / (row.maximum.f - row.minimum.f));
+}
+
+// A plain sine at the note's sounding frequency: no rotation, LFO, velocity routing,
+// envelope shape or effects, the low-pass wide open and flat.
+inline void setCleanSine (juce::AudioPluginInstance& plugin)
+{
+    const std::pair<int, float> settings[] = {
+        { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
+        { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
+        { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) }, { paramLpOffset, 0.5f },
+        { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f }, { paramLpOffsetVelMod, 0.0f },
+        { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f },
+        { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f },
+        { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }, { paramMainVolume, 1.0f },
+    };
+
+    for (const auto& [index, plain] : settings)
+        setPlain (plugin, index, plain);
+}
+
+// Frequency of a steady periodic signal from its rising zero crossings.
+inline double measureFrequency (const float* samples, int count, double rate)
+{
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+
+    for (int i = 1; i < count; ++i)
+    {
+        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f)
+        {
+            const double at = (i - 1) + samples[i - 1] / (double) (samples[i - 1] - samples[i]);
+
+            if (first < 0.0)
+                first = at;
+            else
+                ++crossings;
+
+            last = at;
+        }
+    }
+
+    return crossings > 0 ? crossings * rate / (last - first) : 0.0;
+}
+
+inline float rms (const juce::AudioBuffer<float>& audio, int channel, int start, int count)
+{
+    return audio.getRMSLevel (channel, start, count);
+}
+
+inline bool allFinite (const juce::AudioBuffer<float>& audio)
+{
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            if (! std::isfinite (audio.getSample (channel, i)))
+                return false;
+
+    return true;
+}
+
+// Lets the message thread deliver what plug-ins post to their host.
+inline void runMessageLoop (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Values set on either side reach the other with the plug-in's next block. The plug-in
+// is prepared first: hosting code expects that of a host.
+inline void settle (juce::AudioPluginInstance& plugin)
+{
+    plugin.prepareToPlay (48000.0, 64);
+    juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels()), 64);
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+    runMessageLoop (20);
+}
