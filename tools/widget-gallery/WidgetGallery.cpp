@@ -146,7 +146,7 @@ public:
             g.drawText (subtitle, 200, 6, (int) width - 210, 26, juce::Justification::centredRight, true);
         }
 
-        g.setFont (13.0f);
+        g.setFont (juce::Font (13.0f, juce::Font::bold));
         for (const auto& row : rows)
         {
             g.setColour (juce::Colour (0xffd8d5ce));
