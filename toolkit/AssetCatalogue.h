@@ -28,6 +28,9 @@ struct Entry
     std::string role;
 };
 
+// Where the archive lies inside the product folder (see findProductResource).
+inline constexpr const char* archivePath = "appdata/Assets.mva";
+
 namespace Fonts
 {
     inline constexpr const char* regular = "fonts/overpass-regular.ttf";
@@ -75,6 +78,10 @@ namespace Pictures
 inline constexpr const char* tabPrefixes[4] = { "tavok/tabbar_osc", "tavok/tabbar_lfo-filter",
                                                 "tavok/tabbar_effects", "tavok/tabbar_master" };
 inline constexpr const char* tabStates[3] = { "_active.png", "_default.png", "_mousedown.png" };
+namespace TabState
+{
+    inline constexpr int active = 0, normal = 1, pressed = 2;
+}
 
 // Knob artwork: "knob_" + size word + "_front.png", and "knob_" + size word + "_" + marks word + ".png".
 inline constexpr const char* knobSizeWords[4] = { "XS", "S", "M", "L" };
@@ -87,6 +94,10 @@ inline constexpr int knobMarksPixels[4] = { 96, 128, 168, 208 };
 // one stem per note length "1/2", "1/4.", "1/4", "1/8.", "1/8", "1/16".
 inline constexpr const char* noteStems[6] = { "1-2", "1-4d", "1-4", "1-8d", "1-8", "1-16" };
 inline constexpr const char* noteStates[3] = { "_off.png", "_on.png", "_mousedown.png" };
+namespace NoteState
+{
+    inline constexpr int off = 0, on = 1, pressed = 2;
+}
 
 inline std::string knobFrontName (int sizeIndex)
 {

@@ -1,6 +1,7 @@
 #include "toolkit/MVCheckbox.h"
 
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 #include "toolkit/TextStyle.h"
 
 MVCheckbox::MVCheckbox() = default;
@@ -57,9 +58,9 @@ void MVCheckbox::resized()
 void LumoraCheckbox::setup (int newParameterIndex, MVParameterDelegate* newDelegate, AssetArchive& archive,
                             juce::String label, int labelPosition)
 {
-    auto onPicture = loadImageFromArchive (archive, "checkbox_on.png");
-    auto offPicture = loadImageFromArchive (archive, "checkbox_off.png");
-    auto pressedPicture = loadImageFromArchive (archive, "checkbox_mousedown.png");
+    auto onPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::checkboxOn);
+    auto offPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::checkboxOff);
+    auto pressedPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::checkboxMouseDown);
 
     const auto current = newDelegate != nullptr ? newDelegate->getValue (newParameterIndex) : value;
 

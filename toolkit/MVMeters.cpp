@@ -1,6 +1,7 @@
 #include "toolkit/MVMeters.h"
 
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 
 #include <cmath>
 
@@ -70,10 +71,10 @@ void MVMeters::paint (juce::Graphics& g)
 
 void LumoraMeters::loadImages (AssetArchive& archive)
 {
-    auto greenPicture = loadImageFromArchive (archive, "led_green.png");
-    auto yellowPicture = loadImageFromArchive (archive, "led_yellow.png");
-    auto redPicture = loadImageFromArchive (archive, "led_red.png");
-    auto offPicture = loadImageFromArchive (archive, "led_off.png");
+    auto greenPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::ledGreen);
+    auto yellowPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::ledYellow);
+    auto redPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::ledRed);
+    auto offPicture = loadImageFromArchive (archive, AssetCatalogue::Pictures::ledOff);
 
     for (auto* meter : { &left, &right })
     {

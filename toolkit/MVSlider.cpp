@@ -1,6 +1,7 @@
 #include "toolkit/MVSlider.h"
 
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 #include "toolkit/TextStyle.h"
 
 MVSlider::MVSlider()
@@ -95,8 +96,8 @@ void MVSlider::paintFallback (juce::Graphics& g)
 
 void LumoraSlider::setup (int newParameterIndex, MVParameterDelegate* newDelegate, AssetArchive& archive, juce::String label)
 {
-    horizontalHandleImage = loadImageFromArchive (archive, "fader_handle_horizontal.png");
-    verticalHandleImage = loadImageFromArchive (archive, "fader_handle_vertical.png");
+    horizontalHandleImage = loadImageFromArchive (archive, AssetCatalogue::Pictures::faderHandleHorizontal);
+    verticalHandleImage = loadImageFromArchive (archive, AssetCatalogue::Pictures::faderHandleVertical);
     setParameterIndex (newParameterIndex);
     setDelegate (newDelegate);
     horizontal = false;

@@ -1,6 +1,7 @@
 #include "toolkit/MVTooltip.h"
 
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 #include "toolkit/MVTooltipParent.h"
 
 #include <algorithm>
@@ -160,9 +161,9 @@ void MVTooltip::paintText (juce::Graphics& g)
 
 LumoraTooltip::LumoraTooltip (AssetArchive& archive)
 {
-    sliceBoxImage (loadImageFromArchive (archive, "scale9_tooltip_box.png"));
-    arrowImage = loadImageFromArchive (archive, "scale9_tooltip_arrow.png");
-    textFont = loadFontFromArchive (archive, "fonts/overpass-regular.ttf");
+    sliceBoxImage (loadImageFromArchive (archive, AssetCatalogue::Pictures::tooltipBox));
+    arrowImage = loadImageFromArchive (archive, AssetCatalogue::Pictures::tooltipArrow);
+    textFont = loadFontFromArchive (archive, AssetCatalogue::Fonts::regular);
     textFont.setHeight (14.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/TextStyle.h"
 
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 
 namespace
 {
@@ -36,7 +37,7 @@ TextStyle::TextStyle (juce::Colour c, float h, const juce::Font& f, int p)
 
 TextStyle makeBodyTextStyle (AssetArchive& archive, juce::Point<float> offset)
 {
-    TextStyle style (labelTextColour, 24.0f, loadFontFromArchive (archive, "fonts/overpass-regular.ttf"),
+    TextStyle style (labelTextColour, 24.0f, loadFontFromArchive (archive, AssetCatalogue::Fonts::regular),
                      LabelPosition::below);
     style.offset = offset;
     return style;
@@ -44,7 +45,7 @@ TextStyle makeBodyTextStyle (AssetArchive& archive, juce::Point<float> offset)
 
 TextStyle makeTitleTextStyle (AssetArchive& archive, juce::Point<float> offset, int position)
 {
-    TextStyle style (labelTextColour, 30.0f, loadFontFromArchive (archive, "fonts/overpass-semibold.ttf"),
+    TextStyle style (labelTextColour, 30.0f, loadFontFromArchive (archive, AssetCatalogue::Fonts::semiBold),
                      position);
     style.offset = offset;
     return style;

@@ -1,13 +1,17 @@
 // Renders every widget of the toolkit's first generation in its states, once drawn plainly
-// (no artwork) and once with artwork, into one PNG for people to look at.
+// (no artwork) and once with the instrument's artwork, into one PNG for people to look at.
 //
 //   tavok_widget_gallery <output.png> [asset archive]
 //
-// Without an archive the "with artwork" half uses plain pictures the gallery draws itself,
-// packed into a temporary archive under the instrument's entry names.
-#include "tools/widget-gallery/GalleryArtwork.h"
-
+// The archive is the one the build draws (build/artwork/appdata/Assets.mva) or an
+// installed one. Without the second argument the gallery uses the archive installed in
+// the product folder ($TAVOK_DATA_DIR, else $XDG_DATA_HOME or ~/.local/share followed by
+// Morvalden/Tavok; in it appdata/Assets.mva); when there is none it draws only the half without artwork and
+// says so. A named archive that does not exist, or that holds none of the instrument's
+// pictures and fonts, is an error; one that lacks some of them is drawn with a warning
+// naming what is missing, those widgets falling back to their plain shapes.
 #include "toolkit/AssetArchive.h"
+#include "toolkit/AssetCatalogue.h"
 #include "toolkit/LumoraTabs.h"
 #include "toolkit/MVBackground.h"
 #include "toolkit/MVButton.h"
@@ -19,17 +23,27 @@
 #include "toolkit/MVSlider.h"
 #include "toolkit/MVTooltip.h"
 #include "toolkit/MVTooltipParent.h"
+#include "toolkit/ProductFolder.h"
 #include "toolkit/TextStyle.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace
 {
+namespace Catalogue = AssetCatalogue;
+namespace Pictures = AssetCatalogue::Pictures;
+
 constexpr int sectionWidth = 660;
 constexpr int sectionHeight = 990;
 constexpr int firstColumn = 170;
+
+// Indices into the catalogue's knob words: the M knob with its range marks.
+constexpr int knobSizeM = 2;
+constexpr int knobMarksRange = 3;
 
 juce::MouseEvent eventAt (juce::Component& c, int x, int y)
 {
@@ -39,6 +53,21 @@ juce::MouseEvent eventAt (juce::Component& c, int x, int y)
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &c, &c, now, juce::Point<float> ((float) x, (float) y),
                              now, 1, false);
+}
+
+juce::Image load (AssetArchive& archive, const std::string& name)
+{
+    return loadImageFromArchive (archive, name.c_str());
+}
+
+// Half a picture's pixel size, as the instrument shows its artwork; the fallback size when
+// the picture is missing.
+juce::Point<float> shownSize (const juce::Image& picture, juce::Point<float> fallback)
+{
+    if (! picture.isValid())
+        return fallback;
+
+    return { (float) picture.getWidth() * 0.5f, (float) picture.getHeight() * 0.5f };
 }
 
 // A stand-in for a control on a page: the target of a tooltip.
@@ -77,7 +106,8 @@ class GallerySection : public juce::Component,
                        public MVTooltipParent
 {
 public:
-    GallerySection (const juce::String& heading, AssetArchive& archive) : title (heading)
+    GallerySection (const juce::String& heading, const juce::String& source, AssetArchive& archive)
+        : title (heading), subtitle (source)
     {
         background.fillColour = juce::Colour (0xffefede8);
         background.delegate = this;
@@ -109,7 +139,14 @@ public:
         g.setFont (juce::Font (18.0f, juce::Font::bold));
         g.drawText (title, 10, 6, (int) width - 20, 26, juce::Justification::centredLeft, false);
 
-        g.setFont (13.0f);
+        if (subtitle.isNotEmpty())
+        {
+            g.setColour (juce::Colour (0xff6a6a6a));
+            g.setFont (juce::Font (11.0f));
+            g.drawText (subtitle, 200, 6, (int) width - 210, 26, juce::Justification::centredRight, true);
+        }
+
+        g.setFont (juce::Font (13.0f, juce::Font::bold));
         for (const auto& row : rows)
         {
             g.setColour (juce::Colour (0xffd8d5ce));
@@ -120,7 +157,7 @@ public:
 
         // Names under widgets that are not background elements.
         g.setColour (juce::Colour (0xff4a4a4a));
-        g.setFont (12.0f);
+        g.setFont (juce::Font (12.0f));
         for (const auto& caption : captions)
             g.drawText (caption.text, caption.area, juce::Justification::centredTop, false);
     }
@@ -150,20 +187,24 @@ private:
 
     void addKnobs (AssetArchive& archive)
     {
-        rows.add ({ "Image knob\nvalue 0, 0.5, 1;\ndisabled, dimmed", 46 });
-        const auto front = loadImageFromArchive (archive, "knob_M_front.png");
-        const auto marks = loadImageFromArchive (archive, "knob_M_marks_range.png");
+        rows.add ({ "Image knob (M)\nvalue 0, 0.5, 1;\ndisabled, dimmed", 46 });
+        const auto front = load (archive, Catalogue::knobFrontName (knobSizeM));
+        const auto marks = load (archive, Catalogue::knobMarksName (knobSizeM, knobMarksRange));
+        const auto size = shownSize (front, { 48.0f, 48.0f });
         const float values[] = { 0.0f, 0.5f, 1.0f, 0.7f };
         const char* names[] = { "0", "0.5", "1", "DISABLED" };
+
+        // The instrument's larger knobs: title-style label, 10 background pixels lower.
+        auto style = makeTitleTextStyle (archive, { 0.0f, 10.0f }, LabelPosition::below);
 
         for (int i = 0; i < 4; ++i)
         {
             auto& knob = add (std::make_unique<MVImageKnob>());
             knob.setKnobImage (front);
-            knob.setBackgroundImage (marks);
-            label (knob, names[i]);
+            knob.setBackgroundAndLabel (marks, names[i], style);
             knob.setValue (values[i], false);
-            knob.setBounds (firstColumn + 14 + 110 * i, 56, 48, 48);
+            knob.setBounds (firstColumn + 40 + 120 * i - (int) (size.x / 2.0f), 88 - (int) (size.y / 2.0f),
+                            (int) size.x, (int) size.y);
 
             if (i == 3)
             {
@@ -186,13 +227,14 @@ private:
             fader.setBounds (firstColumn + 10 + 70 * i, 170, 40, 100);
         }
 
-        auto& horizontal = add (std::make_unique<MVSlider>());
+        // The instrument's fader laid on its side, with the horizontal handle picture.
+        auto& horizontal = add (std::make_unique<LumoraSlider>());
+        horizontal.setup (3, nullptr, archive, "HORIZONTAL");
         horizontal.setHorizontal (true);
         horizontal.setHandleSize (18.0f, 38.0f);
-        horizontal.setHandleImage (loadImageFromArchive (archive, "fader_handle_horizontal.png"));
+        horizontal.setHandleImage (load (archive, Pictures::faderHandleHorizontal));
         horizontal.setValueAndRepaint (0.3f);
         horizontal.setBounds (firstColumn + 220, 200, 150, 40);
-        label (horizontal, "HORIZONTAL");
 
         auto& plain = add (std::make_unique<MVSlider>());
         plain.setValueAndRepaint (0.7f);
@@ -205,20 +247,22 @@ private:
         rows.add ({ "Radio buttons\nvalue 0.4 (mode 2);\nB hovered, F pressed", 310 });
         auto& group = add (std::make_unique<MVRadioButtons>());
         group.setIndexMode (2);
-        const char* stems[] = { "1-2", "1-4d", "1-4", "1-8d", "1-8", "1-16" };
+        constexpr float spacing = 6.0f;
+        float width = 0.0f, height = 0.0f;
 
-        for (const auto* stem : stems)
+        for (int item = 0; item < 6; ++item)
         {
-            const juce::String name = juce::String ("radio_notepicker_") + stem;
-            auto on = loadImageFromArchive (archive, (name + "_on.png").toRawUTF8());
-            const auto w = on.isValid() ? (float) on.getWidth() * 0.5f : 32.0f;
-            const auto h = on.isValid() ? (float) on.getHeight() * 0.5f : 20.0f;
-            group.addRadioButton (loadImageFromArchive (archive, (name + "_off.png").toRawUTF8()), on,
-                                  loadImageFromArchive (archive, (name + "_mousedown.png").toRawUTF8()), w, h);
-            group.setSpacing (group.getButtonCount() - 1, 6.0f);
+            auto on = load (archive, Catalogue::notePictureName (item, Catalogue::NoteState::on));
+            const auto size = shownSize (on, { 32.0f, 20.0f });
+            group.addRadioButton (load (archive, Catalogue::notePictureName (item, Catalogue::NoteState::off)), on,
+                                  load (archive, Catalogue::notePictureName (item, Catalogue::NoteState::pressed)),
+                                  size.x, size.y);
+            group.setSpacing (item, spacing);
+            width += size.x + spacing;
+            height = std::max (height, size.y);
         }
 
-        group.setBounds (firstColumn + 10, 318, 240, 24);
+        group.setBounds (firstColumn + 10, 320, (int) (width - spacing), (int) height);
         group.resized();
         group.setValueAndRepaint (0.4f);
         label (group, "NOTE LENGTH");
@@ -242,8 +286,8 @@ private:
                 box.getSwitch().mouseDown (eventAt (box.getSwitch(), 4, 4));
         }
 
-        const auto onPicture = loadImageFromArchive (archive, "checkbox_on.png");
-        const auto offPicture = loadImageFromArchive (archive, "checkbox_off.png");
+        const auto onPicture = load (archive, Pictures::checkboxOn);
+        const auto offPicture = load (archive, Pictures::checkboxOff);
         for (int i = 0; i < 2; ++i)
         {
             auto& sw = add (std::make_unique<MVSwitchButton>());
@@ -252,11 +296,14 @@ private:
             sw.setBounds (firstColumn + 260 + 50 * i, 392, 40, 24);
         }
 
-        const auto face = loadImageFromArchive (archive, "radio_notepicker_1-8_off.png");
+        // The note-length picker's face: a button showing the current item at half size.
+        const auto face = load (archive, Catalogue::notePictureName (4, Catalogue::NoteState::off));
+        const auto pressedFace = load (archive, Catalogue::notePictureName (4, Catalogue::NoteState::pressed));
+        const auto faceSize = shownSize (face, { 32.0f, 20.0f });
         for (int i = 0; i < 2; ++i)
         {
             auto& button = add (std::make_unique<MVButton>());
-            button.setup (face, 32.0f, 20.0f, nullptr, {});
+            button.setup (face, faceSize.x, faceSize.y, nullptr, i == 1 ? pressedFace : juce::Image());
             button.setBounds (firstColumn + 370 + 60 * i, 392, 52, 24);
 
             if (i == 1)
@@ -273,24 +320,37 @@ private:
 
         auto& popup = add (std::make_unique<GalleryPopup>());
         removeChildComponent (&popup);
-        popup.setup (&host, loadImageFromArchive (archive, "scale9_notepopup_box.png"),
-                     juce::Colour (0x7f000000), juce::Colour (0xff202020));
-        popup.setBounds (150, 20, 170, 80);
+        popup.setup (&host, load (archive, Pictures::notePopupBox), juce::Colour (0x7f000000), juce::Colour (0xff202020));
 
-        const char* stems[] = { "1-4", "1-8", "1-16" };
-        for (const auto* stem : stems)
+        // Three items with their texts under them, laid out as the note-length pop-up lays
+        // out its grid: 5 pixels apart, 15 and 13 pixels from the box's edges.
+        constexpr float gap = 5.0f;
+        const char* texts[] = { "1/4", "1/8", "1/16" };
+        const int items[] = { 2, 4, 5 };
+        auto itemStyle = labelStyle;
+        itemStyle.offset = { 0.0f, -2.0f };
+        float width = 0.0f, height = 0.0f;
+
+        for (int i = 0; i < 3; ++i)
         {
-            const juce::String name = juce::String ("radio_notepicker_") + stem;
-            popup.items.addRadioButton (loadImageFromArchive (archive, (name + "_off.png").toRawUTF8()),
-                                        loadImageFromArchive (archive, (name + "_on.png").toRawUTF8()), {}, 32.0f, 20.0f);
-            popup.items.setSpacing (popup.items.getButtonCount() - 1, 8.0f);
+            auto on = load (archive, Catalogue::notePictureName (items[i], Catalogue::NoteState::on));
+            const auto size = shownSize (on, { 32.0f, 20.0f });
+            auto* button = popup.items.addRadioButton (
+                load (archive, Catalogue::notePictureName (items[i], Catalogue::NoteState::off)), on,
+                load (archive, Catalogue::notePictureName (items[i], Catalogue::NoteState::pressed)), size.x, size.y);
+            button->setBackgroundAndLabel ({}, texts[i], itemStyle);
+            popup.items.setSpacing (i, gap);
+            width += size.x + gap;
+            height = std::max (height, size.y);
         }
 
-        popup.items.setValueAndRepaint (0.5f);
-        popup.items.setBounds (30, 16, 120, 20);
+        const auto gridWidth = (int) (width - gap);
+        const auto gridHeight = (int) (height + 25.0f);
+        popup.items.setBounds (15, 13, gridWidth, (int) height);
         popup.items.resized();
-        label (popup.items, "ITEMS");
+        popup.items.setValueAndRepaint (0.5f);
         popup.addAndMakeVisible (popup.items);
+        popup.setBounds ((host.getWidth() - gridWidth - 30) / 2, 30, gridWidth + 30, gridHeight + 20);
         popup.show();
     }
 
@@ -337,9 +397,9 @@ private:
         }
 
         auto& row = add (std::make_unique<MVMeters>());
-        row.ledImages = { loadImageFromArchive (archive, "led_green.png"), loadImageFromArchive (archive, "led_yellow.png"),
-                          loadImageFromArchive (archive, "led_red.png") };
-        row.offImage = loadImageFromArchive (archive, "led_off.png");
+        row.ledImages = { load (archive, Pictures::ledGreen), load (archive, Pictures::ledYellow),
+                          load (archive, Pictures::ledRed) };
+        row.offImage = load (archive, Pictures::ledOff);
         row.ledSize = 6.0f;
         row.level = -10.0f;
         row.setBounds (firstColumn + 280, 760, 200, 6);
@@ -354,18 +414,16 @@ private:
 
         auto& tabs = add (std::make_unique<LumoraTabs>());
         tabs.setPageParent (&content);
-        const char* stems[] = { "osc", "lfo-filter", "effects", "master" };
         const char* names[] = { "OSC", "LFO / FILTER", "EFFECTS", "MASTER" };
 
-        for (int i = 0; i < 4; ++i)
+        for (int tab = 0; tab < 4; ++tab)
         {
             auto& page = add (std::make_unique<Page>());
             removeChildComponent (&page);
-            page.name = names[i];
-            const auto prefix = juce::String ("tavok/tabbar_") + stems[i];
-            tabs.addTab (loadImageFromArchive (archive, (prefix + "_active.png").toRawUTF8()),
-                         loadImageFromArchive (archive, (prefix + "_default.png").toRawUTF8()),
-                         loadImageFromArchive (archive, (prefix + "_mousedown.png").toRawUTF8()), &page);
+            page.name = names[tab];
+            tabs.addTab (load (archive, Catalogue::tabPictureName (tab, Catalogue::TabState::active)),
+                         load (archive, Catalogue::tabPictureName (tab, Catalogue::TabState::normal)),
+                         load (archive, Catalogue::tabPictureName (tab, Catalogue::TabState::pressed)), &page);
         }
 
         tabs.selectTab (1);
@@ -381,12 +439,46 @@ private:
     };
 
     juce::String title;
+    juce::String subtitle;
     TextStyle labelStyle;
     MVBackground background;
     juce::Array<Row> rows;
     juce::Array<Caption> captions;
     juce::OwnedArray<juce::Component> owned;
 };
+
+// The catalogue's entries that the archive lacks.
+juce::StringArray missingEntries (AssetArchive& archive)
+{
+    juce::StringArray missing;
+
+    for (const auto& entry : Catalogue::entries())
+    {
+        int size = 0;
+
+        if (archive.getEntry (entry.name.c_str(), size) == nullptr)
+            missing.add (entry.name);
+
+        archive.releaseEntry (entry.name.c_str());
+    }
+
+    return missing;
+}
+
+bool writePng (const juce::Image& image, const juce::File& output)
+{
+    output.getParentDirectory().createDirectory();
+    juce::TemporaryFile result (output);
+
+    {
+        juce::FileOutputStream stream (result.getFile());
+
+        if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, stream))
+            return false;
+    }
+
+    return result.overwriteTargetFileWithTemporary();
+}
 
 int run (const juce::StringArray& args)
 {
@@ -398,7 +490,6 @@ int run (const juce::StringArray& args)
 
     const juce::File output (juce::File::getCurrentWorkingDirectory().getChildFile (args[0]));
     juce::File archiveFile;
-    juce::TemporaryFile temporary (".mva");
 
     if (args.size() == 2)
     {
@@ -412,47 +503,51 @@ int run (const juce::StringArray& args)
     }
     else
     {
-        juce::String error;
+        archiveFile = findProductResource (JucePlugin_Name, Catalogue::archivePath);
 
-        if (! writeGalleryArchive (drawGalleryArtwork(), temporary.getFile(), error))
-        {
-            std::cerr << "cannot pack the gallery's pictures: " << error << "\n";
-            return 1;
-        }
-
-        archiveFile = temporary.getFile();
+        if (archiveFile == juce::File())
+            std::cerr << "no asset archive installed in " << getProductFolder (JucePlugin_Name).getFullPathName()
+                      << ": drawing the widgets without artwork only\n";
     }
 
     AssetArchive none { juce::File() };
     AssetArchive artwork { archiveFile };
+    const auto withArtwork = archiveFile != juce::File();
 
-    juce::Component page;
-    GallerySection plain ("Without artwork", none);
-    GallerySection pictured (args.size() == 2 ? "With the installed artwork" : "With the gallery's own artwork", artwork);
-    page.setBounds (0, 0, 2 * sectionWidth, sectionHeight);
-    page.addAndMakeVisible (plain);
-    page.addAndMakeVisible (pictured);
-    plain.setBounds (0, 0, sectionWidth, sectionHeight);
-    pictured.setBounds (sectionWidth, 0, sectionWidth, sectionHeight);
-    plain.compose();
-    pictured.compose();
-
-    const auto image = page.createComponentSnapshot (page.getLocalBounds(), true, 2.0f);
-    output.getParentDirectory().createDirectory();
-    juce::TemporaryFile result (output);
-
+    if (withArtwork)
     {
-        juce::FileOutputStream stream (result.getFile());
-        juce::PNGImageFormat png;
+        const auto missing = missingEntries (artwork);
 
-        if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+        if (missing.size() == (int) Catalogue::entries().size())
         {
-            std::cerr << "cannot write " << output.getFullPathName() << "\n";
+            std::cerr << archiveFile.getFullPathName() << " holds none of the instrument's pictures and fonts\n";
             return 1;
         }
+
+        if (! missing.isEmpty())
+            std::cerr << "warning: " << archiveFile.getFullPathName() << " lacks " << missing.size()
+                      << " entries; their widgets draw plain shapes: " << missing.joinIntoString (", ") << "\n";
     }
 
-    if (! result.overwriteTargetFileWithTemporary())
+    juce::Component page;
+    GallerySection plain ("Without artwork", {}, none);
+    std::unique_ptr<GallerySection> pictured;
+    plain.setBounds (0, 0, sectionWidth, sectionHeight);
+    page.addAndMakeVisible (plain);
+
+    if (withArtwork)
+    {
+        pictured = std::make_unique<GallerySection> ("With artwork", archiveFile.getFullPathName(), artwork);
+        pictured->setBounds (sectionWidth, 0, sectionWidth, sectionHeight);
+        page.addAndMakeVisible (*pictured);
+        pictured->compose();
+    }
+
+    plain.compose();
+    page.setBounds (0, 0, (withArtwork ? 2 : 1) * sectionWidth, sectionHeight);
+    const auto image = page.createComponentSnapshot (page.getLocalBounds(), true, 2.0f);
+
+    if (! writePng (image, output))
     {
         std::cerr << "cannot write " << output.getFullPathName() << "\n";
         return 1;
