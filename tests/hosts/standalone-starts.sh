@@ -40,16 +40,29 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-pids="$! $pids"
-tries=100
-while [ ! -s "$work/display" ] && [ "$tries" -gt 0 ]; do
-  sleep 0.1
-  tries=$((tries - 1))
+# A display number far from the usual ones: a JUCE program without DISPLAY connects to
+# :0, and must not find this server there.
+display=""
+for attempt in 1 2 3 4 5 6 7 8; do
+  candidate=$((200 + ($$ * 7 + attempt * 31) % 700))
+  [ -e "/tmp/.X$candidate-lock" ] && continue
+  Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  tries=50
+  while [ ! -e "/tmp/.X11-unix/X$candidate" ] && kill -0 "$xvfb" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$candidate" ]; then
+    pids="$xvfb $pids"
+    display=$candidate
+    break
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
 
 twm > "$work/twm.log" 2>&1 &
 pids="$! $pids"
