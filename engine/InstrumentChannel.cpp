@@ -65,26 +65,32 @@ InstrumentChannel::~InstrumentChannel()
 //==============================================================================
 // Events
 
+// Values that are not numbers are dropped here: one would stick in a voice's filters.
+
 void InstrumentChannel::noteOn (int, int note, float velocity, int frameOffset, bool alreadyLocked)
 {
-    if (isMidiNote (note))
+    if (isMidiNote (note) && std::isfinite (velocity))
         pushEvent ({ SynthEventType::noteOn, frameOffset, note, noteFrequencies[note], velocity }, alreadyLocked);
 }
 
 void InstrumentChannel::noteOff (int, int note, float velocity, int frameOffset, bool alreadyLocked)
 {
-    if (isMidiNote (note))
+    if (isMidiNote (note) && std::isfinite (velocity))
         pushEvent ({ SynthEventType::noteOff, frameOffset, note, noteFrequencies[note], velocity }, alreadyLocked);
 }
 
 void InstrumentChannel::pitchWheelMoved (int, float value, int frameOffset, bool)
 {
-    postEvent ({ SynthEventType::pitchWheel, frameOffset, 0, value, 0.0 });
+    if (std::isfinite (value))
+        postEvent ({ SynthEventType::pitchWheel, frameOffset, 0, value, 0.0 });
 }
 
 void InstrumentChannel::controllerMoved (int, int number, float value, int frameOffset, bool)
 {
     // Every other controller is the processor's to map onto a parameter.
+    if (! std::isfinite (value))
+        return;
+
     if (number == 64)
         postEvent ({ SynthEventType::sustain, frameOffset, 0, value, 0.0 });
     else if (number == 1)

@@ -1,11 +1,19 @@
 #include "processor/LumoraAudioProcessor.h"
 
+#include "presets/PresetLibrary.h"
+
 LumoraAudioProcessor::LumoraAudioProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
 }
 
 LumoraAudioProcessor::~LumoraAudioProcessor() = default;
+
+void LumoraAudioProcessor::createPresetLibrary()
+{
+    presetLibrary = std::make_unique<PresetLibrary> (getPresetFileExtension(), getStateSize(), getSharedGroupId(),
+                                                     "Factory Presets", "User Presets");
+}
 
 void LumoraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {

@@ -3,6 +3,9 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <memory>
+
+class PresetLibrary;
 
 // The maker's processor base: one output bus "Output" (stereo by default, mono accepted
 // where the product allows it), no input, one host program, host state through the
@@ -48,6 +51,18 @@ public:
     std::atomic<float> peakLeft { 0.0f };
     std::atomic<float> peakRight { 0.0f };
 
+    // The preset library, owned here and deleted with the processor; null until the
+    // product's constructor has made it. The editor's preset manager works on it.
+    PresetLibrary* getPresetLibrary() const { return presetLibrary.get(); }
+
+protected:
+    // Makes the preset library from the product's preset extension, state size and group
+    // identifier; it scans the preset folders at once. Called by the product's
+    // constructor once those values are stored.
+    void createPresetLibrary();
+
 private:
+    std::unique_ptr<PresetLibrary> presetLibrary;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoraAudioProcessor)
 };

@@ -1,6 +1,7 @@
 #include "processor/TavokAudioProcessor.h"
 
 #include "engine/InstrumentChannel.h"
+#include "presets/PresetLibrary.h"
 #include "processor/StateBlock.h"
 
 #include <cmath>
@@ -24,8 +25,8 @@ TavokAudioProcessor::TavokAudioProcessor()
 
 TavokAudioProcessor::TavokAudioProcessor (const EngineFactory& makeEngine)
 {
-    // The preset library is created here, once the preset extension and the group
-    // identifier it is handed are stored.
+    // The library is made once the preset extension and group identifier it is handed are in place.
+    createPresetLibrary();
 
     hostSampleRate = 44100.0;
     playPosition = noPosition;
@@ -48,8 +49,8 @@ TavokAudioProcessor::TavokAudioProcessor (const EngineFactory& makeEngine)
         addParameter (parameter.release());
     }
 
-    // The initial preset ("ASIAN LEAD" in bank "LEAD") is selected here, by name only:
-    // the parameters keep their defaults.
+    // The initial preset is selected by name only: the parameters keep their defaults.
+    getPresetLibrary()->selectPreset ("LEAD", "ASIAN LEAD");
 }
 
 TavokAudioProcessor::~TavokAudioProcessor()

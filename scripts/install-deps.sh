@@ -8,7 +8,7 @@ PACKAGES="
   juce-modules-source fst-dev
   libasound2-dev libjack-jackd2-dev libfreetype-dev libfontconfig1-dev
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev libxcomposite-dev
-  libpng-dev libjpeg-dev zlib1g-dev
+  libpng-dev libjpeg-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps imagemagick sox xdotool
 "
@@ -37,3 +37,6 @@ if [ -n "$missing" ]; then
 else
   echo "All packages present."
 fi
+
+# The Overpass fonts of the artwork come from npm at a pinned version, checked by SHA-256.
+"$(dirname "$0")/fetch-fonts.sh"

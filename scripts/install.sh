@@ -1,8 +1,10 @@
 #!/bin/sh
 # The first README command: dependencies and build, then the plug-ins into the user's
-# plug-in folders (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, and a
-# short demo phrase rendered through the installed VST3 to a WAV file.
+# plug-in folders (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory
+# presets into the product folder, and a short demo phrase rendered through the installed
+# VST3 to a WAV file.
 set -eu
+here=$(pwd)
 cd "$(dirname "$0")/.."
 
 ./scripts/build.sh
@@ -38,6 +40,23 @@ install_item "$artefacts/VST3/Tavok.vst3" "$home/.vst3/Tavok.vst3"
 install_item "$artefacts/LV2/Tavok.lv2" "$home/.lv2/Tavok.lv2"
 install_item "$artefacts/VST/libTavok.so" "$home/.vst/Tavok.so"
 install_item "$artefacts/Standalone/Tavok" "$home/.local/bin/Tavok"
+
+# The product folder, found as the instrument finds it: $TAVOK_DATA_DIR when set, else the
+# user's data folder ($XDG_DATA_HOME when absolute, or ~/.local/share), then Morvalden/Tavok.
+if [ -n "${TAVOK_DATA_DIR:-}" ]; then
+  case $TAVOK_DATA_DIR in /*) product=$TAVOK_DATA_DIR ;; *) product=$here/$TAVOK_DATA_DIR ;; esac
+else
+  case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; *) data=$home/.local/share ;; esac
+  product=$data/Morvalden/Tavok
+fi
+
+# The factory presets the build generated replace the installed tree as a whole;
+# "User Presets" beside them is never touched.
+install_item "build/presets/Factory Presets" "$product/Factory Presets"
+
+# The asset archive and, beside it, its fonts' licence.
+install_item build/artwork/appdata/Assets.mva "$product/appdata/Assets.mva"
+install_item .cache/fonts/Overpass-OFL.txt "$product/appdata/Overpass-OFL.txt"
 
 case ":$PATH:" in
   *":$home/.local/bin:"*) ;;

@@ -14,6 +14,19 @@ int32_t stageSamples (float& time, float sampleRate)
         time = shortestTime;
     return (int32_t) (std::sqrt (time) * sampleRate);
 }
+
+// Counts one sample of a stage `samples` long. While the stage lasts the level moves by
+// `step` and the result is true; at its end the count restarts for the next stage.
+bool stageContinues (AdsrEnvelope& envelope, int32_t samples, double step)
+{
+    if (++envelope.counter < samples)
+    {
+        envelope.level = (float) (envelope.level + step);
+        return true;
+    }
+    envelope.counter = 0;
+    return false;
+}
 } // namespace
 
 void adsrEnvelopeSetup (AdsrEnvelope& envelope, AdsrTimes* times, float sampleRate)
@@ -62,24 +75,16 @@ float adsrEnvelopeNext (AdsrEnvelope& envelope)
     // note held for hours cannot overflow the counter.
     if (envelope.stage == adsrStageAttack)
     {
-        if (++envelope.counter != envelope.attackSamples)
-        {
-            envelope.level = (float) (envelope.level + envelope.attackStep);
+        if (stageContinues (envelope, envelope.attackSamples, envelope.attackStep))
             return envelope.level;
-        }
         envelope.stage = adsrStageDecay;
-        envelope.counter = 0;
     }
 
     if (envelope.stage == adsrStageDecay)
     {
-        if (++envelope.counter < envelope.decaySamples)
-        {
-            envelope.level = (float) (envelope.level + envelope.decayStep);
+        if (stageContinues (envelope, envelope.decaySamples, envelope.decayStep))
             return envelope.level;
-        }
         envelope.stage = adsrStageSustain;
-        envelope.counter = 0;
     }
 
     if (envelope.stage == adsrStageSustain)
@@ -95,13 +100,9 @@ float adsrEnvelopeNext (AdsrEnvelope& envelope)
 
     if (envelope.stage == adsrStageRelease)
     {
-        if (++envelope.counter < envelope.releaseSamples)
-        {
-            envelope.level = (float) (envelope.level + envelope.releaseStep);
+        if (stageContinues (envelope, envelope.releaseSamples, envelope.releaseStep))
             return envelope.level;
-        }
         envelope.stage = adsrStageIdle;
-        envelope.counter = 0;
         envelope.level = 0.0f;
         return 0.0f;
     }

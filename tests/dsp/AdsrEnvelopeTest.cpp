@@ -25,6 +25,16 @@ Run run (AdsrEnvelope& envelope, int samples)
     return r;
 }
 
+// Sets the envelope up at 64 Hz, where a time value of 0.0625 lasts 16 samples, and
+// plays a note-on.
+AdsrEnvelope startNote (AdsrTimes& times)
+{
+    AdsrEnvelope envelope {};
+    adsrEnvelopeSetup (envelope, &times, 64.0f);
+    adsrEnvelopeNoteOn (envelope);
+    return envelope;
+}
+
 int countStage (const Run& r, int32_t stage)
 {
     int count = 0;
@@ -75,9 +85,7 @@ TEST (AdsrEnvelope, RunsAttackDecaySustainReleaseSampleBySample)
 {
     // At 64 Hz: attack 16 samples, decay 32, sustain level 0.5, release 16.
     AdsrTimes times { 0.0625f, 0.25f, 0.25f, 0.0625f };
-    AdsrEnvelope envelope {};
-    adsrEnvelopeSetup (envelope, &times, 64.0f);
-    adsrEnvelopeNoteOn (envelope);
+    auto envelope = startNote (times);
 
     const auto held = run (envelope, 15 + 31 + 10);
 
@@ -114,9 +122,7 @@ TEST (AdsrEnvelope, RunsAttackDecaySustainReleaseSampleBySample)
 TEST (AdsrEnvelope, NoteOffFromTheAttackFallsFromWhereItStands)
 {
     AdsrTimes times { 0.0625f, 0.25f, 1.0f, 0.0625f };
-    AdsrEnvelope envelope {};
-    adsrEnvelopeSetup (envelope, &times, 64.0f);
-    adsrEnvelopeNoteOn (envelope);
+    auto envelope = startNote (times);
     run (envelope, 8);
     EXPECT_FLOAT_EQ (envelope.level, 0.5f);
 
@@ -144,9 +150,7 @@ TEST (AdsrEnvelope, NoteOffFromTheAttackFallsFromWhereItStands)
 TEST (AdsrEnvelope, ZeroSustainEndsTheNoteWithTheKeyHeld)
 {
     AdsrTimes times { 0.0625f, 0.0625f, 0.0f, 0.0625f };
-    AdsrEnvelope envelope {};
-    adsrEnvelopeSetup (envelope, &times, 64.0f);
-    adsrEnvelopeNoteOn (envelope);
+    auto envelope = startNote (times);
 
     const auto r = run (envelope, 15 + 15 + 1);
     EXPECT_EQ (r.stages[29], adsrStageDecay);
@@ -176,9 +180,7 @@ TEST (AdsrEnvelope, IdleUntilNoteOnAndEveryNoteOnRestartsFromZero)
 TEST (AdsrEnvelope, HeldSustainKeepsItsLevelWithoutCountingOn)
 {
     AdsrTimes times { 0.0625f, 0.0625f, 0.25f, 0.0625f };
-    AdsrEnvelope envelope {};
-    adsrEnvelopeSetup (envelope, &times, 64.0f);
-    adsrEnvelopeNoteOn (envelope);
+    auto envelope = startNote (times);
     run (envelope, 40);
     ASSERT_EQ (envelope.stage, adsrStageSustain);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST (InstrumentChannel, ANoteOffThenNoteOnAtTheSameFrameRetriggers)
 {
     InstrumentHarness synth;
@@ -74,23 +76,29 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
         synth.engine->setSampleRate (2.0 * c.hostRate);
         EXPECT_GE (synth.rate(), SynthBase::Channel::minimumSampleRate);
 
-        for (int index : { paramLfoHostSync, paramDelayHostSync, paramLfoKeySync })
-            synth.set (index, 1.0f);
-        synth.set (paramHpFreq, 1.0f);
-        synth.set (paramLpFreq, 1.0f);
-        synth.set (paramLpOffset, 1.0f);
-        synth.set (paramDelayHp, 0.8f);
-        synth.set (paramDelayLp, 1.0f);
-        synth.set (paramDelayMix, 1.0f);
+        synth.set ({ { paramLfoHostSync, 1.0f }, { paramDelayHostSync, 1.0f }, { paramLfoKeySync, 1.0f },
+                     { paramHpFreq, 1.0f }, { paramLpFreq, 1.0f }, { paramLpOffset, 1.0f },
+                     { paramDelayHp, 0.8f }, { paramDelayLp, 1.0f }, { paramDelayMix, 1.0f } });
         synth.engine->hostTempo = c.tempo;
         synth.engine->barPhase = c.barPhase;
 
         for (int note = 0; note < 128; note += 9)
             synth.midi (0x90, (uint8_t) note, 127);
 
+        // Callers other than the MIDI decoder may hand over anything.
+        const float nanValue = std::nanf ("");
+        synth.engine->pitchWheelMoved (0, nanValue, 5, false);
+        synth.engine->controllerMoved (0, 1, nanValue, 5, false);
+        synth.engine->controllerMoved (0, 64, std::numeric_limits<float>::infinity(), 5, false);
+        synth.engine->noteOn (0, 64, nanValue, 5, false);
+
         synth.render (4000);
 
         for (size_t i = 0; i < synth.left.size(); ++i)
             ASSERT_TRUE (std::isfinite (synth.left[i]) && std::isfinite (synth.right[i])) << c.hostRate << " " << i;
+
+        EXPECT_TRUE (std::isfinite (synth.engine->getPitchBend()));
+        EXPECT_TRUE (std::isfinite (synth.engine->getModWheel()));
+        EXPECT_TRUE (std::isfinite (synth.engine->getSustain()));
     }
 }

@@ -5,7 +5,9 @@
 #include "engine/dsp/ParameterTable.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Drives an InstrumentChannel the way the processor does: parameters, MIDI with the host
@@ -22,6 +24,12 @@ public:
     double rate() const { return engine->getSampleRate(); }
 
     void set (int index, float plain) { engine->setPlainParameterNow (index, parameterValueFloat (plain)); }
+
+    void set (std::initializer_list<std::pair<int, float>> plainValues)
+    {
+        for (const auto& [index, plain] : plainValues)
+            set (index, plain);
+    }
 
     void midi (uint8_t status, uint8_t data1, uint8_t data2, int frameOffset = 0)
     {
@@ -42,16 +50,20 @@ public:
         }
     }
 
+    // Feeds one mono frame straight into the effects chain, voices bypassed.
+    std::pair<float, float> step (float x)
+    {
+        float frame[2] = { x, x };
+        engine->endFrame (frame);
+        return { frame[0], frame[1] };
+    }
+
     // Delay, chorus and equaliser out of the way: the output is the voices' sum delayed by
     // three frames, times 0.4.
     void neutralEffects()
     {
-        set (paramDelayMix, 0.0f);
-        set (paramChorusLevel, 0.0f);
-        set (paramEqLow, 1.0f);
-        set (paramEqMid, 1.0f);
-        set (paramEqHigh, 1.0f);
-        set (paramMainVolume, 1.0f);
+        set ({ { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f }, { paramMainVolume, 1.0f },
+               { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f } });
     }
 
     // A plain sine at the note's sounding frequency: no rotation, LFO, velocity routing or
@@ -59,20 +71,11 @@ public:
     void cleanSine()
     {
         neutralEffects();
-        set (paramOscShape, 0.0f);
-        set (paramOscPwm, 0.0f);
-        set (paramRotationMagX, 0.0f);
-        set (paramRotationMagY, 0.0f);
-        for (int index : { paramLfoLp, paramLfoHp, paramLfoGain, paramLfoPitch })
-            set (index, 0.0f);
-        set (paramHpFreq, 0.0f);
-        set (paramLpFreq, 1.0f);
-        set (paramLpReso, 3.0f - std::sqrt (2.0f));
-        set (paramLpOffset, 0.5f);
-        for (int index : { paramGainVelMod, paramLpFreqVelMod, paramLpOffsetVelMod })
-            set (index, 0.0f);
-        set (paramOscAttack, 0.0f);
-        set (paramOscSustain, 1.0f);
+        set ({ { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
+               { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
+               { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) },
+               { paramLpOffset, 0.5f }, { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f },
+               { paramLpOffsetVelMod, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f } });
     }
 
     InstrumentVoice* playingVoice (int i = 0) const

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "presets/PresetFileFormat.h"
+#include "toolkit/ProductFolder.h"
+
+#include <juce_core/juce_core.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sys/resource.h>
+#include <vector>
+
+// A temporary folder that stands in for the user's data folder: TAVOK_DATA_DIR points
+// into it while the object lives, so no test ever touches the real product folder.
+class PresetTestFolder
+{
+public:
+    PresetTestFolder()
+        : base (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                    .getChildFile ("tavok-presets-test-" + juce::Uuid().toString())) // unique across parallel tests
+    {
+        base.createDirectory();
+        setenv ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+        product = getProductFolder ("Tavok");
+    }
+
+    ~PresetTestFolder()
+    {
+        unsetenv ("TAVOK_DATA_DIR");
+        base.deleteRecursively();
+    }
+
+    juce::File factory (const juce::String& bankFolder) const
+    {
+        return product.getChildFile ("Factory Presets").getChildFile (bankFolder);
+    }
+
+    juce::File user() const { return product.getChildFile ("User Presets"); }
+
+    // Writes a file, creating its folders.
+    static void write (const juce::File& file, const juce::MemoryBlock& bytes)
+    {
+        file.getParentDirectory().createDirectory();
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+    }
+
+    // Every file and folder below root, with each file's bytes: two equal snapshots mean
+    // nothing was created, changed or removed.
+    static std::map<juce::String, juce::String> snapshot (const juce::File& root)
+    {
+        std::map<juce::String, juce::String> entries;
+
+        for (const auto& entry : root.findChildFiles (juce::File::findFilesAndDirectories, true, "*", juce::File::FollowSymlinks::no))
+        {
+            const auto key = entry.getRelativePathFrom (root);
+            juce::MemoryBlock bytes;
+
+            if (! entry.isDirectory())
+                entry.loadFileAsData (bytes);
+
+            entries[key] = entry.isDirectory() ? juce::String ("folder") : "file " + bytes.toBase64Encoding();
+        }
+
+        return entries;
+    }
+
+    juce::File base;
+    juce::File product;
+};
+
+// A state block holding the given values.
+inline juce::MemoryBlock makeState (const std::vector<float>& values)
+{
+    juce::MemoryBlock block;
+
+    for (auto value : values)
+    {
+        uint32_t bits;
+        std::memcpy (&bits, &value, sizeof (bits));
+        uint8_t bytes[4];
+        PresetFileFormat::writeWord (bytes, bits);
+        block.append (bytes, 4);
+    }
+
+    return block;
+}
+
+// A state block of 55 values, each equal to value.
+inline juce::MemoryBlock makeState (float value)
+{
+    return makeState (std::vector<float> (55, value));
+}
+
+// A preset file: the header and a state block of 55 equal values.
+inline juce::MemoryBlock makePresetFile (float value)
+{
+    auto state = makeState (value);
+    uint8_t header[PresetFileFormat::headerSize];
+    PresetFileFormat::writeHeader (header, state.getSize(), PresetFileFormat::headerVersion);
+    state.insert (header, sizeof (header), 0);
+    return state;
+}
+
+// Lets this process write no file larger than limit bytes while it lives, the way a full
+// disk would; it stops root too, which file modes do not.
+struct ScopedFileSizeLimit
+{
+    explicit ScopedFileSizeLimit (rlim_t limit)
+    {
+        getrlimit (RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        setrlimit (RLIMIT_FSIZE, &lowered);
+    }
+
+    ~ScopedFileSizeLimit()
+    {
+        setrlimit (RLIMIT_FSIZE, &saved);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+    rlimit saved {};
+    void (*previousHandler) (int) = nullptr;
+};

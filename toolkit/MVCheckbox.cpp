@@ -1,0 +1,108 @@
+#include "toolkit/MVCheckbox.h"
+
+#include "toolkit/AssetArchive.h"
+#include "toolkit/TextStyle.h"
+
+MVCheckbox::MVCheckbox() = default;
+
+void MVCheckbox::setValue (float newValue, bool repaintNow)
+{
+    if (newValue == value)
+        return;
+
+    value = newValue;
+
+    if (repaintNow)
+    {
+        switchButton.setOn (newValue >= 0.5f);
+        switchButton.repaint();
+    }
+}
+
+void MVCheckbox::setValueAndRepaint (float newValue)
+{
+    setValue (newValue, true);
+}
+
+void MVCheckbox::setValueFor (int, float newValue)
+{
+    setValueAndRepaint (newValue);
+}
+
+void MVCheckbox::switchButtonToggled (MVSwitchButton*, bool isOn)
+{
+    const auto newValue = isOn ? 1.0f : 0.0f;
+    // Stored also without a delegate, so that the value keeps mirroring the switch.
+    value = newValue;
+    gesture.reportCompleteChange (delegate, parameterIndex, newValue);
+}
+
+void MVCheckbox::mouseEnter (const juce::MouseEvent&)
+{
+    if (delegate != nullptr)
+        delegate->mouseEntered (this, parameterIndex);
+}
+
+void MVCheckbox::mouseExit (const juce::MouseEvent&)
+{
+    if (delegate != nullptr)
+        delegate->mouseExited (this, parameterIndex);
+}
+
+void MVCheckbox::resized()
+{
+    switchButton.setBounds (0, 0, getWidth(), getHeight());
+}
+
+void LumoraCheckbox::setup (int newParameterIndex, MVParameterDelegate* newDelegate, AssetArchive& archive,
+                            juce::String label, int labelPosition)
+{
+    auto onPicture = loadImageFromArchive (archive, "checkbox_on.png");
+    auto offPicture = loadImageFromArchive (archive, "checkbox_off.png");
+    auto pressedPicture = loadImageFromArchive (archive, "checkbox_mousedown.png");
+
+    const auto current = newDelegate != nullptr ? newDelegate->getValue (newParameterIndex) : value;
+
+    switchButton.setImages (std::move (onPicture), std::move (offPicture), std::move (pressedPicture));
+    switchButton.setOn (current >= 0.5f);
+    switchButton.setDelegate (this);
+    addAndMakeVisible (switchButton);
+
+    setParameterIndex (newParameterIndex);
+    setDelegate (newDelegate);
+
+    juce::Point<float> offset;
+
+    switch (labelPosition)
+    {
+        case LabelPosition::right: offset = { 10.0f, 0.0f }; break;
+        case LabelPosition::left:  offset = { -10.0f, 0.0f }; break;
+        case LabelPosition::below: offset = { 0.0f, -10.0f }; break;
+        default: break;
+    }
+
+    auto style = makeBodyTextStyle (archive, { 0.0f, 0.0f });
+    style.position = labelPosition;
+    style.offset = offset;
+    setBackgroundAndLabel (juce::Image(), label, style);
+}
+
+void LumoraCheckbox::resetCompactOffset() noexcept
+{
+    compactOffset = {};
+    compactApplied = false;
+}
+
+void LumoraCheckbox::placeCompact (int x, int y)
+{
+    if (! compactApplied)
+    {
+        // Each non-zero component moves 16 background pixels towards and past 0.
+        const auto pull = [] (float c) { return c < 0.0f ? c + 16.0f : c > 0.0f ? c - 16.0f : 0.0f; };
+        compactOffset = { pull (labelStyle.offset.x), pull (labelStyle.offset.y) };
+    }
+
+    labelStyle.offset = compactOffset;
+    compactApplied = true;
+    setBounds (x - 8, y - 8, 32, 32);
+}

@@ -1,0 +1,70 @@
+#include "toolkit/MVSwitchButton.h"
+
+bool isReleaseInside (const juce::MouseEvent& e, const juce::Component& c) noexcept
+{
+    return e.x >= 0 && e.x <= c.getWidth() && e.y >= 0 && e.y <= c.getHeight();
+}
+
+void paintPlainButtonFace (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour fill,
+                           bool pressed, const juce::String& text)
+{
+    g.setColour (fill);
+    g.fillRoundedRectangle (area, 3.0f);
+    g.setColour (juce::Colour (pressed ? 0xf0f0f0f0 : 0xf0ffffff));
+    g.drawText (text, area, juce::Justification::centred, true);
+}
+
+void MVSwitchButton::setImages (juce::Image onPicture, juce::Image offPicture, juce::Image pressedPicture)
+{
+    onImage = std::move (onPicture);
+    offImage = std::move (offPicture);
+    pressedImage = std::move (pressedPicture);
+}
+
+void MVSwitchButton::mouseDown (const juce::MouseEvent&)
+{
+    pressed = true;
+    repaint();
+}
+
+void MVSwitchButton::mouseUp (const juce::MouseEvent& e)
+{
+    pressed = false;
+
+    if (isReleaseInside (e, *this))
+    {
+        on = ! on;
+
+        if (delegate != nullptr)
+            delegate->switchButtonToggled (this, on);
+    }
+
+    repaint();
+}
+
+void MVSwitchButton::paint (juce::Graphics& g)
+{
+    if (! onImage.isValid() || ! offImage.isValid())
+    {
+        paintFallback (g);
+        return;
+    }
+
+    g.setOpacity (pressed && ! pressedImage.isValid() ? 0.8f : 1.0f);
+
+    const auto& picture = pressed && pressedImage.isValid() ? pressedImage
+                        : on                                ? onImage
+                                                            : offImage;
+
+    // Pictures are double size: drawn at half their pixel size, centred.
+    const auto iw = (float) picture.getWidth();
+    const auto ih = (float) picture.getHeight();
+    g.drawImage (picture,
+                 { (float) getWidth() / 2.0f - iw / 4.0f, (float) getHeight() / 2.0f - ih / 4.0f, iw / 2.0f, ih / 2.0f },
+                 juce::RectanglePlacement::stretchToFit);
+}
+
+void MVSwitchButton::paintFallback (juce::Graphics& g)
+{
+    paintPlainButtonFace (g, getLocalBounds().toFloat(), juce::Colour (0xa0222222), pressed, on ? "On" : "Off");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The folder that holds the product's installed files: "appdata/Assets.mva" (the asset
+// archive), "Factory Presets" and "User Presets".
+//
+// Linux has no machine-wide folder that every user may write to, so the folder is:
+// $TAVOK_DATA_DIR when set and not empty (tests, custom installs); otherwise the user's
+// data folder ($XDG_DATA_HOME, or ~/.local/share) followed by "Morvalden" and the product
+// name. Pure path construction: nothing is checked on disk.
+juce::File getProductFolder (const juce::String& productName);
+
+// The file or folder at relativePath ("/"-separated) inside the product folder, or an
+// empty juce::File when the folder or any step of the way does not exist. An empty
+// relativePath gives the product folder itself.
+juce::File findProductResource (const juce::String& productName, const juce::String& relativePath);

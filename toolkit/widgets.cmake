@@ -1,0 +1,17 @@
+# The widgets of the older generation and the instrument's picture widgets built on
+# them: knob, sliders, radio buttons, switches and check boxes, pop-up view, tooltips,
+# meters, tabs. Included from this folder's CMakeLists.txt.
+tavok_add_instrument_sources(
+  BoxPieces.cpp
+  LumoraTabs.cpp
+  MVButton.cpp
+  MVCheckbox.cpp
+  MVDragControl.cpp
+  MVImageKnob.cpp
+  MVMeters.cpp
+  MVPopupView.cpp
+  MVRadioButtons.cpp
+  MVSlider.cpp
+  MVSwitchButton.cpp
+  MVTooltip.cpp
+  ParameterGesture.cpp)
