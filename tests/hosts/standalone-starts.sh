@@ -9,36 +9,9 @@ set -eu
 
 program=$1
 
-for tool in Xvfb twm xdotool timeout; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavok-standalone.XXXXXX")
-pids=""
-
-# Stops the newest process first, and does not wait long for any.
-cleanup() {
-  for pid in $pids; do
-    kill "$pid" 2>/dev/null || true
-    tries=30
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
-      sleep 0.1
-      tries=$((tries - 1))
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-  done
-  exit 1
-}
+. "$(dirname "$0")/host-test-helpers.sh"
+need_tools Xvfb twm xdotool timeout
+make_work_folder tavok-standalone
 
 # A display number far from the usual ones: a JUCE program without DISPLAY connects to
 # :0, and must not find this server there.
@@ -54,7 +27,7 @@ for attempt in 1 2 3 4 5 6 7 8; do
     tries=$((tries - 1))
   done
   if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$candidate" ]; then
-    pids="$xvfb $pids"
+    started "$xvfb"
     display=$candidate
     break
   fi
@@ -65,13 +38,13 @@ done
 export DISPLAY=":$display"
 
 twm > "$work/twm.log" 2>&1 &
-pids="$! $pids"
+started $!
 sleep 0.5
 
 export HOME="$work"
 "$program" > "$work/standalone.log" 2>&1 &
 standalone=$!
-pids="$standalone $pids"
+started "$standalone"
 
 window=""
 tries=100
