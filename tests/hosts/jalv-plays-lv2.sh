@@ -10,50 +10,10 @@ bundle=$1
 uri=$2
 rate=48000
 
-for tool in jackd jack_lsp jack_connect jack_midiseq jack_rec jalv sox lv2info sordi timeout; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavok-jalv.XXXXXX")
+. "$(dirname "$0")/host-test-helpers.sh"
+need_tools jackd jack_lsp jack_connect jack_midiseq jack_rec jalv sox lv2info sordi timeout
+make_work_folder tavok-jalv
 server="tavok-jalv-$$"
-pids=""
-
-# Stops the clients before their server, newest first: a server that still has clients
-# takes seconds to go.
-cleanup() {
-  exec 3>&- 2>/dev/null || true
-  for pid in $pids; do
-    kill "$pid" 2>/dev/null || true
-    tries=30
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
-      sleep 0.1
-      tries=$((tries - 1))
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-  done
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  tries=$1
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
 
 # Only this bundle is visible to the host, whatever else is installed.
 mkdir -p "$work/lv2"
@@ -70,13 +30,13 @@ writable=$(sordi "$work/plugin.ttl" | grep -c '<http://lv2plug.in/ns/ext/patch#w
 [ "$writable" -eq 55 ] || fail "lv2info lists $writable parameters, not 55"
 
 jackd --no-realtime -n "$server" -d dummy -r "$rate" -p 512 > "$work/jackd.log" 2>&1 &
-pids="$! $pids"
+started $!
 wait_for 100 jack_lsp || fail "the JACK server did not start"
 
 mkfifo "$work/jalv.in"
 exec 3<>"$work/jalv.in"
 jalv -n synth "$uri" < "$work/jalv.in" > "$work/jalv.log" 2>&1 &
-pids="$! $pids"
+started $!
 wait_for 150 sh -c 'jack_lsp | grep -q "^synth:"' || fail "jalv did not come up"
 
 midi_in=$(jack_lsp -t synth: | awk '/^synth:/ {port = $0; next} /midi/ {print port; exit}')
@@ -86,7 +46,7 @@ set -- $outs
 [ "$#" -eq 2 ] || fail "expected two audio outputs, found: $outs"
 
 jack_midiseq seq "$rate" 0 69 24000 > "$work/midiseq.log" 2>&1 &
-pids="$! $pids"
+started $!
 wait_for 50 sh -c 'jack_lsp | grep -q "^seq:out"' || fail "jack_midiseq did not come up"
 jack_connect seq:out "$midi_in" || fail "cannot connect seq:out to $midi_in"
 

@@ -1,0 +1,63 @@
+# Shared by the host test scripts (sourced, not run): a work folder, background processes
+# that are always stopped, failures that show the logs, bounded waiting.
+#
+# A script sets `work` with make_work_folder, starts its background processes with
+# `something & started $!`, and calls fail, wait_for and need_tools as it goes.
+
+pids=""
+
+# need_tools TOOL...: fails at once when one is missing.
+need_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool"; exit 1; }
+  done
+}
+
+# make_work_folder NAME: a private temporary folder, removed at exit with the processes.
+make_work_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+  trap stop_everything EXIT INT TERM
+}
+
+# started PID: a background process to stop at exit, before those started earlier.
+started() {
+  pids="$1 $pids"
+}
+
+# Stops the newest process first (clients before their servers: a server that still has
+# clients takes seconds to go), waits at most three seconds for each, then removes the
+# work folder.
+stop_everything() {
+  exec 3>&- 2>/dev/null || true
+  for pid in $pids; do
+    kill "$pid" 2>/dev/null || true
+    tries=30
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+      sleep 0.1
+      tries=$((tries - 1))
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+
+# fail MESSAGE: says what went wrong, shows the end of every log, and exits.
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
+# wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for COMMAND to succeed.
+wait_for() {
+  tries=$1
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
