@@ -49,3 +49,38 @@ function(tavok_add_child_folders)
     endif()
   endforeach()
 endfunction()
+
+# The configuration every build of JUCE's modules in the project shares: no web browser,
+# no curl (it breaks loading in hosts), no audio codecs (Debian's JUCE does not link the
+# system ones), no splash screen or usage reporting, modal loops for the file choosers.
+set(TAVOK_JUCE_DEFINITIONS
+  JUCE_WEB_BROWSER=0
+  JUCE_USE_CURL=0
+  JUCE_USE_FLAC=0
+  JUCE_USE_OGGVORBIS=0
+  JUCE_DISPLAY_SPLASH_SCREEN=0
+  JUCE_REPORT_APP_USAGE=0
+  JUCE_MODAL_LOOPS_PERMITTED=1)
+
+# A target that compiles JUCE's modules: the shared configuration (PUBLIC or PRIVATE),
+# JUCE's headers as system headers (their warnings are JUCE's, not ours), and the
+# project's root-relative includes.
+function(tavok_compile_juce target scope)
+  get_target_property(modules juce::juce_core INTERFACE_JUCE_MODULE_PATH)
+  target_compile_definitions(${target} ${scope} ${TAVOK_JUCE_DEFINITIONS})
+  target_include_directories(${target} SYSTEM PRIVATE ${modules})
+  target_include_directories(${target} PRIVATE ${TAVOK_SOURCE_ROOT})
+endfunction()
+
+# The target through which programs link a library that compiles JUCE's modules. JUCE
+# links its modules privately, so their include paths and definitions are re-exported.
+function(tavok_juce_interface name library)
+  get_target_property(modules juce::juce_core INTERFACE_JUCE_MODULE_PATH)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${library})
+  target_include_directories(${name} SYSTEM INTERFACE
+    ${modules}
+    $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${name} INTERFACE
+    $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+endfunction()
