@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// Polynomial sine, cosine and 2^x for the voices' per-sample maths, in double precision
+// and without branches or library calls, so that a loop over many voices vectorises.
+// Over the ranges stated each is within a few double roundings of the exact value (the
+// polynomials are near-minimax fits), so the single-precision forms give the same float as
+// a correctly rounded sinf or exp2f except where the exact value lies within about 1e-15
+// of a rounding midpoint, and then differ by one ulp.
+
+#if defined(__GNUC__)
+    #define FAST_MATHS_INLINE inline __attribute__ ((always_inline))
+#else
+    #define FAST_MATHS_INLINE inline
+#endif
+
+namespace fastMathsDetail
+{
+// Adding this to a double below 2^51 in magnitude rounds it to an integer held in the low
+// bits of the sum.
+constexpr double roundingShift = 6755399441055744.0; // 1.5 * 2^52
+
+// Pi in three parts: the first has 32 significant bits, so k * part for |k| < 2^21 is
+// exact and the reduction x - k pi keeps full precision up to |x| of about 6e6.
+constexpr double piPart1 = 3.1415926534682512;
+constexpr double piPart2 = 1.21542009963449e-10;
+constexpr double piPart3 = 1.6667485837041758e-19;
+constexpr double inversePi = 0.3183098861837907;
+
+FAST_MATHS_INLINE uint64_t bitsOf (double x)
+{
+    uint64_t bits;
+    std::memcpy (&bits, &x, sizeof bits);
+    return bits;
+}
+
+FAST_MATHS_INLINE double fromBits (uint64_t bits)
+{
+    double x;
+    std::memcpy (&x, &bits, sizeof x);
+    return x;
+}
+} // namespace fastMathsDetail
+
+// sin(r) for |r| <= pi/2: r + r^3 P(r^2), absolute error below 1.3e-18 before rounding.
+FAST_MATHS_INLINE double fastSinReduced (double r)
+{
+    const double t = r * r;
+    double p = 2.7314447669863995e-15;
+    p = p * t - 7.643970296798572e-13;
+    p = p * t + 1.6058977312464087e-10;
+    p = p * t - 2.5052107616996182e-08;
+    p = p * t + 2.7557319219163234e-06;
+    p = p * t - 0.00019841269841254974;
+    p = p * t + 0.008333333333333316;
+    p = p * t - 0.16666666666666666;
+    return r + r * t * p;
+}
+
+// cos(r) for |r| <= pi/2: a polynomial in r^2, absolute error below 4e-18 before rounding.
+FAST_MATHS_INLINE double fastCosReduced (double r)
+{
+    const double t = r * r;
+    double p = 4.608977003001797e-14;
+    p = p * t - 1.1462901901757276e-11;
+    p = p * t + 2.0876561839933163e-09;
+    p = p * t - 2.755731639102575e-07;
+    p = p * t + 2.4801587277414926e-05;
+    p = p * t - 0.001388888888877299;
+    p = p * t + 0.04166666666666388;
+    p = p * t - 0.4999999999999997;
+    return p * t + 1.0;
+}
+
+// sin(x) for |x| below about 6e6: x is reduced by the nearest multiple k of pi, whose
+// parity sets the sign. The reduction is exact enough that the sign is right even next to
+// the zero crossings, where a squeezed oscillator decides between +1 and -1.
+FAST_MATHS_INLINE double fastSin (double x)
+{
+    using namespace fastMathsDetail;
+    const double shifted = x * inversePi + roundingShift;
+    const double k = shifted - roundingShift;
+    const double r = ((x - k * piPart1) - k * piPart2) - k * piPart3;
+    const uint64_t oddHalfTurn = bitsOf (shifted) << 63;
+    return fromBits (bitsOf (fastSinReduced (r)) ^ oddHalfTurn);
+}
+
+// sinf of a single-precision argument.
+FAST_MATHS_INLINE float fastSinOfFloat (float x)
+{
+    return (float) fastSin ((double) x);
+}
+
+// 2^x for |x| below 1000: x = n + f with n the nearest integer and |f| <= 1/2; 2^f is a
+// polynomial (relative error below 2.2e-16 before rounding) and n goes into the exponent.
+FAST_MATHS_INLINE double fastExp2 (double x)
+{
+    using namespace fastMathsDetail;
+    const double shifted = x + roundingShift;
+    const double n = shifted - roundingShift;
+    const double f = x - n;
+
+    double p = 7.072585949269223e-09;
+    p = p * f + 1.0208690299958306e-07;
+    p = p * f + 1.321544258792169e-06;
+    p = p * f + 1.5252657260200837e-05;
+    p = p * f + 0.0001540353044173605;
+    p = p * f + 0.0013333558230164974;
+    p = p * f + 0.009618129107606888;
+    p = p * f + 0.05550410866444772;
+    p = p * f + 0.24022650695910097;
+    p = p * f + 0.69314718055995;
+    p = p * f + 1.0;
+
+    // The low bits of the shifted sum are n in two's complement: add n to the exponent.
+    return fromBits (bitsOf (p) + ((bitsOf (shifted) - bitsOf (roundingShift)) << 52));
+}
+
+// exp2f of a single-precision argument.
+FAST_MATHS_INLINE float fastExp2OfFloat (float x)
+{
+    return (float) fastExp2 ((double) x);
+}
