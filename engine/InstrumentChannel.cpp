@@ -36,7 +36,10 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
     std::vector<SynthBase::Voice*> voices;
 
     for (int i = 0; i < voiceCount; ++i)
-        voices.push_back (new InstrumentVoice (this, initialEnvelopeTimes));
+    {
+        instrumentVoices[i] = new InstrumentVoice (this, initialEnvelopeTimes);
+        voices.push_back (instrumentVoices[i]);
+    }
 
     eventHandlers[(int) SynthEventType::noteOn] = handleNoteOn;
     eventHandlers[(int) SynthEventType::noteOff] = handleNoteOff;
@@ -248,6 +251,32 @@ void InstrumentChannel::beginFrame()
 
     in.modWheel = modWheel;
     in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
+
+    if (! referenceRendering)
+        renderVoiceLanes();
+}
+
+void InstrumentChannel::renderVoiceLanes()
+{
+    // Every voice off the free list renders in this frame.
+    int count = 0;
+
+    for (auto* voice : instrumentVoices)
+    {
+        if (! voice->isOnFreeList())
+        {
+            voice->loadLane (voiceLanes, count);
+            laneVoices[count++] = voice;
+        }
+    }
+
+    if (count == 0)
+        return;
+
+    instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);
+
+    for (int i = 0; i < count; ++i)
+        laneVoices[i]->storeLane (voiceLanes, i);
 }
 
 void InstrumentChannel::endFrame (float* frame)

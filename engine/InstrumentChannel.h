@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/InstrumentFrame.h"
+#include "engine/InstrumentVoiceLanes.h"
 #include "engine/SynthBaseChannel.h"
 #include "engine/dsp/AdsrEnvelope.h"
 #include "engine/dsp/ChorusLine.h"
@@ -10,6 +11,8 @@
 #include "engine/dsp/TwoPoleFilter.h"
 
 #include <memory>
+
+class InstrumentVoice;
 
 // The instrument's engine: 32 voices and the effects chain on their sum (three-band
 // equaliser, tempo delay with its filters, width and mix, stereo chorus, channel swap and
@@ -51,6 +54,12 @@ public:
     // What every voice of the current frame shares.
     const InstrumentFrame& getFrameInputs() const { return frameInputs; }
 
+    // Off (the default): the sounding voices of each frame are rendered side by side in
+    // vectorised lanes with polynomial sines, cosines and powers of two. On: each voice
+    // renders itself with the straightforward formulas and the maths library, which the
+    // fast path is checked against; it sounds the same and costs several times as much.
+    void setReferenceRendering (bool on) { referenceRendering = on; }
+
 protected:
     void beginFrame() override;
 
@@ -88,4 +97,12 @@ private:
     EventHandler eventHandlers[synthEventTypeCount] {};
 
     InstrumentFrame frameInputs {};
+
+    void renderVoiceLanes();
+
+    static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
+    InstrumentVoice* instrumentVoices[voiceCount] {};
+    InstrumentVoice* laneVoices[voiceCount] {};
+    InstrumentVoiceLanes voiceLanes {};
+    bool referenceRendering = false;
 };

@@ -156,11 +156,9 @@ void InstrumentVoice::noteOff()
     adsrEnvelopeNoteOff (envelope);
 }
 
-bool InstrumentVoice::render (int channelCount, float* out)
+void InstrumentVoice::advanceGlide()
 {
-    const InstrumentFrame& in = instrument.getFrameInputs();
-
-    // Glide, never past the target.
+    // Never past the target.
     if (targetFrequency != currentFrequency)
     {
         currentFrequency += glideStep;
@@ -170,26 +168,41 @@ bool InstrumentVoice::render (int channelCount, float* out)
         if (glideStep == 0.0f || passed)
             currentFrequency = targetFrequency;
     }
+}
 
+void InstrumentVoice::advanceLfoFade()
+{
     if (lfoFade < 1.0f)
         lfoFade = std::min (lfoFade + lfoFadeStep, 1.0f);
+}
 
-    // LFO: free-running, locked to the bar, or at the host tempo from its key-synced start.
-    double lfoFrequency = in.lfoFrequency;
+// LFO: free-running, locked to the bar, or at the host tempo from its key-synced start.
+double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
+{
+    if (! in.lfoBarLocked)
+        return in.lfoFrequency;
 
-    if (in.lfoBarLocked)
+    if (lfoKeySync)
+        return in.lfoSyncedFrequency;
+
+    lfo.phase = in.lfoBarPhase;
+    return 0.0;
+}
+
+bool InstrumentVoice::render (int channelCount, float* out)
+{
+    if (laneSampleReady)
     {
-        if (lfoKeySync)
-        {
-            lfoFrequency = in.lfoSyncedFrequency;
-        }
-        else
-        {
-            lfo.phase = in.lfoBarPhase;
-            lfoFrequency = 0.0;
-        }
+        laneSampleReady = false;
+        return finishFrame (laneSample, laneEnvelope, channelCount, out);
     }
 
+    const InstrumentFrame& in = instrument.getFrameInputs();
+
+    advanceGlide();
+    advanceLfoFade();
+
+    const double lfoFrequency = lfoFrequencyFor (in);
     shapeOscillatorSetShape (lfo, in.lfoShape, in.lfoWidth);
     const float l = shapeOscillatorNext (lfo, lfoFrequency, in.lfoPhaseOffset) * lfoFade;
 
@@ -238,6 +251,11 @@ bool InstrumentVoice::render (int channelCount, float* out)
     lowPass->cutoff = std::clamp (base * lowPassFactor, 60.0f, 15000.0f);
     x = twoPoleFilterProcessLowPass (*lowPass, x);
 
+    return finishFrame (x, e, channelCount, out);
+}
+
+bool InstrumentVoice::finishFrame (float x, float e, int channelCount, float* out)
+{
     for (int c = 0; c < channelCount; ++c)
         out[c] = x;
 
@@ -252,6 +270,53 @@ bool InstrumentVoice::render (int channelCount, float* out)
 
     return false;
 }
+
+void InstrumentVoice::loadLane (InstrumentVoiceLanes& lanes, int lane)
+{
+    const InstrumentFrame& in = instrument.getFrameInputs();
+
+    advanceGlide();
+    advanceLfoFade();
+
+    lanes.lfoFrequency[lane] = lfoFrequencyFor (in);
+    lanes.lfoFade[lane] = lfoFade;
+    shapeOscillatorLanesLoad (lanes.lfo, lane, lfo);
+    shapeOscillatorLanesLoad (lanes.oscillator, lane, oscillator);
+
+    // A term the wheel does not scale is multiplied by 1, which leaves it exact.
+    lanes.lowPassWheel[lane] = lowPassModWheel ? in.modWheel : 1.0;
+    lanes.highPassWheel[lane] = highPassModWheel ? in.modWheel : 1.0;
+    lanes.gainWheel[lane] = gainModWheel ? in.modWheel : 1.0;
+    lanes.pitchWheel[lane] = pitchModWheel ? in.modWheel : 1.0;
+
+    lanes.rotationPhaseX[lane] = rotationPhaseX;
+    lanes.rotationPhaseY[lane] = rotationPhaseY;
+    lanes.noteFrequency[lane] = currentFrequency;
+    lanes.envelope[lane] = adsrEnvelopeNext (envelope);
+    lanes.gainVelocityFactor[lane] = gainVelocityFactor;
+    lanes.lowPassVelocityFactor[lane] = lowPassVelocityFactor;
+    lanes.filterEnvelope[lane] = filterEnvelope;
+    lanes.filterEnvelopeStep[lane] = filterEnvelopeStep;
+
+    twoPoleFilterLanesLoad (lanes.highPass, lane, *highPass);
+    twoPoleFilterLanesLoad (lanes.lowPass, lane, *lowPass);
+}
+
+void InstrumentVoice::storeLane (const InstrumentVoiceLanes& lanes, int lane)
+{
+    shapeOscillatorLanesStore (lanes.lfo, lane, lfo);
+    shapeOscillatorLanesStore (lanes.oscillator, lane, oscillator);
+    rotationPhaseX = lanes.rotationPhaseX[lane];
+    rotationPhaseY = lanes.rotationPhaseY[lane];
+    filterEnvelope = lanes.filterEnvelope[lane];
+    twoPoleFilterLanesStore (lanes.highPass, lane, *highPass);
+    twoPoleFilterLanesStore (lanes.lowPass, lane, *lowPass);
+
+    laneSample = lanes.output[lane];
+    laneEnvelope = lanes.envelope[lane];
+    laneSampleReady = true;
+}
+
 
 void InstrumentVoice::renderTail (int channelCount, float* out)
 {

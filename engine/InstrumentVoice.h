@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InstrumentVoiceLanes.h"
 #include "engine/SynthBaseVoice.h"
 #include "engine/dsp/AdsrEnvelope.h"
 #include "engine/dsp/ShapeOscillator.h"
@@ -33,6 +34,13 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
+    // The fast path: the channel renders all sounding voices of a frame side by side before
+    // their render calls. loadLane steps what each voice does on its own (glide, LFO fade,
+    // envelope) and fills lane `lane`; storeLane takes the state back and keeps the sample
+    // for the next render, which then only writes it out and tests for the finish.
+    void loadLane (InstrumentVoiceLanes& lanes, int lane);
+    void storeLane (const InstrumentVoiceLanes& lanes, int lane);
+
     // The frequency the glide has reached, before pitch bend and LFO.
     float getCurrentFrequency() const { return currentFrequency; }
 
@@ -41,6 +49,11 @@ public:
     double getLowPassCutoff() const { return lowPass->cutoff; }
 
 private:
+    void advanceGlide();
+    void advanceLfoFade();
+    double lfoFrequencyFor (const InstrumentFrame& in);
+    bool finishFrame (float x, float e, int channelCount, float* out);
+
     InstrumentChannel& instrument;
 
     float currentFrequency = 400.0f;
@@ -76,4 +89,9 @@ private:
 
     float tailSample = 0.0f;
     float tailGain = 0.0f;
+
+    // This frame's sample and envelope level from the lanes, until render writes them out.
+    bool laneSampleReady = false;
+    float laneSample = 0.0f;
+    float laneEnvelope = 0.0f;
 };

@@ -6,14 +6,9 @@ namespace
 {
 constexpr double pi = 3.141592653589793;
 
-// Cutoffs at or above half the sample rate would turn the tangent negative or infinite
-// and the filter unstable. Users limit their cutoffs to 20 kHz, which only reaches this
-// at engine rates below about 41 kHz.
-constexpr double highestCutoffRatio = 0.49;
-
 float lowPassStep (TwoPoleFilter& f, float input)
 {
-    const double cutoff = std::fmin (f.cutoff, highestCutoffRatio * f.sampleRate);
+    const double cutoff = std::fmin (f.cutoff, twoPoleFilterHighestCutoffRatio * f.sampleRate);
     const double c = 1.0 / std::tan (pi * cutoff / f.sampleRate);
     const double a0 = 1.0 / (1.0 + f.damping * c + c * c);
 

@@ -14,6 +14,11 @@ struct TwoPoleFilter
     double y1, y2;     // the previous two low-pass outputs, rounded to single precision
 };
 
+// Cutoffs are held below this fraction of the sample rate: at half the rate and above the
+// tangent turns negative or infinite and the filter unstable. Users limit their cutoffs to
+// 20 kHz, which only reaches this at engine rates below about 41 kHz.
+constexpr double twoPoleFilterHighestCutoffRatio = 0.49;
+
 // One low-pass sample; unity gain at 0 Hz.
 float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x);
 

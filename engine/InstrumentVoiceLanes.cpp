@@ -1,0 +1,142 @@
+#include "engine/InstrumentVoiceLanes.h"
+
+#include "engine/dsp/FastMaths.h"
+
+// Each stage below is one loop over the lanes, written with selects where the voice's
+// render branches, with the same operations in the same precision, so that a lane's sample
+// differs from the voice's own only by the polynomial sine, cosine and 2^x.
+namespace
+{
+constexpr float lowestLowPassDamping = 0.04f;
+
+FAST_MATHS_INLINE float swing (double phase, float magnitude)
+{
+    return fastSinOfFloat ((float) phase) * magnitude;
+}
+
+// The LFO and the factors it gives the pitch, the gain and both cutoffs.
+DSP_LANES_DISPATCH
+void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float l = v.lfoValue[i] * v.lfoFade[i];
+        v.lowPassFactor[i] = (float) (1.0 + (double) (l * in.lfoLowPass) * v.lowPassWheel[i]);
+        v.highPassFactor[i] = (float) (1.0 + (double) (l * in.lfoHighPass) * v.highPassWheel[i]);
+        v.gainFactor[i] = (float) (1.0 - (double) ((0.5f * l + 0.5f) * in.lfoGain) * v.gainWheel[i]);
+        v.pitchExponent[i] = (float) (1.0 + (double) (in.lfoPitch * l) * v.pitchWheel[i]);
+    }
+}
+
+// The rotation of width and shape; a sine with no magnitude adds nothing and is skipped.
+DSP_LANES_DISPATCH
+void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+{
+    const float magnitudeX = in.rotationMagnitudeX, magnitudeY = in.rotationMagnitudeY;
+
+    if (magnitudeX != 0.0f)
+        for (int i = 0; i < count; ++i)
+            v.oscillatorWidth[i] = in.oscillatorWidth + swing (v.rotationPhaseX[i], magnitudeX);
+    else
+        for (int i = 0; i < count; ++i)
+            v.oscillatorWidth[i] = in.oscillatorWidth + 0.0f;
+
+    if (magnitudeY != 0.0f)
+        for (int i = 0; i < count; ++i)
+            v.oscillatorShape[i] = in.oscillatorShape + swing (v.rotationPhaseY[i], magnitudeY);
+    else
+        for (int i = 0; i < count; ++i)
+            v.oscillatorShape[i] = in.oscillatorShape + 0.0f;
+
+    for (int i = 0; i < count; ++i)
+    {
+        v.rotationPhaseX[i] += in.rotationStepX;
+        v.rotationPhaseY[i] += in.rotationStepY;
+    }
+}
+
+// The sounding frequency: 2^(1 + pitch term) octaves above the bent note frequency.
+DSP_LANES_DISPATCH
+void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float frequency = fastExp2OfFloat (v.pitchExponent[i]) * (in.bendFactor * v.noteFrequency[i]);
+        v.soundingFrequency[i] = frequency;
+        v.oscillatorFrequency[i] = frequency;
+    }
+}
+
+// Oscillator times envelope and gains, and the high-pass settings.
+DSP_LANES_DISPATCH
+void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+{
+    const double damping = in.highPassDamping;
+
+    for (int i = 0; i < count; ++i)
+    {
+        v.output[i] = v.envelope[i] * v.output[i] * v.gainVelocityFactor[i] * v.gainFactor[i];
+
+        const float frequency = v.soundingFrequency[i];
+        const auto cutoff = (double) (in.highPassAmount * (24.0f * frequency) * v.highPassFactor[i]);
+        v.highPass.cutoff[i] = cutoff < 20.0 ? 20.0 : (20000.0 < cutoff ? 20000.0 : cutoff);
+        v.highPass.damping[i] = damping;
+    }
+}
+
+// The low-pass settings, with the decaying offset envelope.
+DSP_LANES_DISPATCH
+void lowPassSettings (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float frequency = v.soundingFrequency[i];
+        const float velocityFactor = v.lowPassVelocityFactor[i];
+        const float base = (in.lowPassAmount * (20000.0f - frequency) + frequency) * velocityFactor;
+
+        // The offset scales the cutoff with its value before this frame's step; without
+        // it the factor is 1, which leaves the base exact.
+        const double offset = v.filterEnvelope[i], step = v.filterEnvelopeStep[i];
+        const double next = offset + step;
+        const bool decaying = (offset != 0.0) & (step != 0.0);
+        const bool reachedZero = step > 0.0 ? next > 0.0 : next < 0.0;
+        const double afterStep = reachedZero ? 0.0 : next;
+        v.filterEnvelope[i] = decaying ? afterStep : offset;
+        const auto scaledBase = (float) (base * (decaying ? 1.0 + offset : 1.0));
+
+        const float damping = in.lowPassDamping * velocityFactor;
+        v.lowPass.damping[i] = damping < lowestLowPassDamping ? lowestLowPassDamping : damping;
+
+        const float cutoff = scaledBase * v.lowPassFactor[i];
+        v.lowPass.cutoff[i] = cutoff < 60.0f ? 60.0f : (15000.0f < cutoff ? 15000.0f : cutoff);
+    }
+}
+} // namespace
+
+void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in, double sampleRate)
+{
+    const double inverseSampleRate = 1.0 / sampleRate;
+
+    // The LFO's shape and width are the same for every voice.
+    for (int i = 0; i < count; ++i)
+    {
+        v.oscillatorShape[i] = in.lfoShape;
+        v.oscillatorWidth[i] = in.lfoWidth;
+    }
+
+    shapeOscillatorLanesSetShape (v.lfo, count, v.oscillatorShape, v.oscillatorWidth);
+    shapeOscillatorLanesNext (v.lfo, count, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);
+    modulate (v, count, in);
+
+    rotate (v, count, in);
+    shapeOscillatorLanesSetShape (v.oscillator, count, v.oscillatorShape, v.oscillatorWidth);
+
+    pitch (v, count, in);
+    shapeOscillatorLanesNext (v.oscillator, count, inverseSampleRate, v.oscillatorFrequency, 0.0, v.output);
+
+    amplify (v, count, in);
+    twoPoleFilterLanesProcessHighPass (v.highPass, count, sampleRate, v.output);
+
+    lowPassSettings (v, count, in);
+    twoPoleFilterLanesProcessLowPass (v.lowPass, count, sampleRate, v.output);
+}
