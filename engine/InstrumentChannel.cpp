@@ -54,6 +54,9 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
 
     initialise (voices);
     pitchBendRange = roundedBendRange();
+
+    for (int i = 0; i < voiceCount; ++i)
+        instrumentVoices[i]->attachLane (&voiceLanes, i);
 }
 
 InstrumentChannel::~InstrumentChannel()
@@ -258,25 +261,24 @@ void InstrumentChannel::beginFrame()
 
 void InstrumentChannel::renderVoiceLanes()
 {
-    // Every voice off the free list renders in this frame.
+    // Every voice off the free list renders in this frame; lanes past the last of them
+    // are left out.
     int count = 0;
 
-    for (auto* voice : instrumentVoices)
+    for (int i = 0; i < voiceCount; ++i)
     {
-        if (! voice->isOnFreeList())
+        const bool sounding = ! instrumentVoices[i]->isOnFreeList();
+        voiceLanes.sounding[i] = sounding ? 1.0 : 0.0;
+
+        if (sounding)
         {
-            voice->loadLane (voiceLanes, count);
-            laneVoices[count++] = voice;
+            instrumentVoices[i]->prepareLane();
+            count = i + 1;
         }
     }
 
-    if (count == 0)
-        return;
-
-    instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);
-
-    for (int i = 0; i < count; ++i)
-        laneVoices[i]->storeLane (voiceLanes, i);
+    if (count > 0)
+        instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);
 }
 
 void InstrumentChannel::endFrame (float* frame)

@@ -102,7 +102,6 @@ private:
 
     static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
     InstrumentVoice* instrumentVoices[voiceCount] {};
-    InstrumentVoice* laneVoices[voiceCount] {};
-    InstrumentVoiceLanes voiceLanes {};
+    InstrumentVoiceLanes voiceLanes {}; // voice i lives in lane i
     bool referenceRendering = false;
 };

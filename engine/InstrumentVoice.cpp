@@ -82,11 +82,13 @@ float InstrumentVoice::getValue (int kind) const
 
 void InstrumentVoice::setSampleRate (double rate)
 {
+    pullFromLane();
     Voice::setSampleRate (rate);
     oscillator.sampleRate = lfo.sampleRate = rate;
     lowPass->sampleRate = highPass->sampleRate = rate;
     inverseSampleRate = 1.0 / rate;
     twoPoleFilterReset (*highPass);
+    pushToLane();
 }
 
 bool InstrumentVoice::isSustainPedalDown() const
@@ -96,6 +98,7 @@ bool InstrumentVoice::isSustainPedalDown() const
 
 void InstrumentVoice::noteOn()
 {
+    pullFromLane();
     const auto& in = instrument;
     gate = true;
 
@@ -148,6 +151,7 @@ void InstrumentVoice::noteOn()
     highPassModWheel = isOn (in.targetPlain (paramLfoHpModWheel));
     gainModWheel = isOn (in.targetPlain (paramLfoGainModWheel));
     pitchModWheel = isOn (in.targetPlain (paramLfoPitchModWheel));
+    pushToLane();
 }
 
 void InstrumentVoice::noteOff()
@@ -194,9 +198,17 @@ bool InstrumentVoice::render (int channelCount, float* out)
     if (laneSampleReady)
     {
         laneSampleReady = false;
-        return finishFrame (laneSample, laneEnvelope, channelCount, out);
+        return finishFrame (lanes->output[lane], lanes->envelope[lane], channelCount, out);
     }
 
+    pullFromLane();
+    const bool finished = renderStraightforward (channelCount, out);
+    pushToLane();
+    return finished;
+}
+
+bool InstrumentVoice::renderStraightforward (int channelCount, float* out)
+{
     const InstrumentFrame& in = instrument.getFrameInputs();
 
     advanceGlide();
@@ -271,52 +283,62 @@ bool InstrumentVoice::finishFrame (float x, float e, int channelCount, float* ou
     return false;
 }
 
-void InstrumentVoice::loadLane (InstrumentVoiceLanes& lanes, int lane)
+void InstrumentVoice::attachLane (InstrumentVoiceLanes* voiceLanes, int index)
 {
-    const InstrumentFrame& in = instrument.getFrameInputs();
+    lanes = voiceLanes;
+    lane = index;
+    pushToLane();
+}
 
+void InstrumentVoice::prepareLane()
+{
     advanceGlide();
     advanceLfoFade();
 
-    lanes.lfoFrequency[lane] = lfoFrequencyFor (in);
-    lanes.lfoFade[lane] = lfoFade;
-    shapeOscillatorLanesLoad (lanes.lfo, lane, lfo);
-    shapeOscillatorLanesLoad (lanes.oscillator, lane, oscillator);
-
-    // A term the wheel does not scale is multiplied by 1, which leaves it exact.
-    lanes.lowPassWheel[lane] = lowPassModWheel ? in.modWheel : 1.0;
-    lanes.highPassWheel[lane] = highPassModWheel ? in.modWheel : 1.0;
-    lanes.gainWheel[lane] = gainModWheel ? in.modWheel : 1.0;
-    lanes.pitchWheel[lane] = pitchModWheel ? in.modWheel : 1.0;
-
-    lanes.rotationPhaseX[lane] = rotationPhaseX;
-    lanes.rotationPhaseY[lane] = rotationPhaseY;
-    lanes.noteFrequency[lane] = currentFrequency;
-    lanes.envelope[lane] = adsrEnvelopeNext (envelope);
-    lanes.gainVelocityFactor[lane] = gainVelocityFactor;
-    lanes.lowPassVelocityFactor[lane] = lowPassVelocityFactor;
-    lanes.filterEnvelope[lane] = filterEnvelope;
-    lanes.filterEnvelopeStep[lane] = filterEnvelopeStep;
-
-    twoPoleFilterLanesLoad (lanes.highPass, lane, *highPass);
-    twoPoleFilterLanesLoad (lanes.lowPass, lane, *lowPass);
-}
-
-void InstrumentVoice::storeLane (const InstrumentVoiceLanes& lanes, int lane)
-{
-    shapeOscillatorLanesStore (lanes.lfo, lane, lfo);
-    shapeOscillatorLanesStore (lanes.oscillator, lane, oscillator);
-    rotationPhaseX = lanes.rotationPhaseX[lane];
-    rotationPhaseY = lanes.rotationPhaseY[lane];
-    filterEnvelope = lanes.filterEnvelope[lane];
-    twoPoleFilterLanesStore (lanes.highPass, lane, *highPass);
-    twoPoleFilterLanesStore (lanes.lowPass, lane, *lowPass);
-
-    laneSample = lanes.output[lane];
-    laneEnvelope = lanes.envelope[lane];
+    lanes->noteFrequency[lane] = currentFrequency;
+    lanes->lfoFade[lane] = lfoFade;
+    lanes->envelope[lane] = adsrEnvelopeNext (envelope);
     laneSampleReady = true;
 }
 
+void InstrumentVoice::pullFromLane()
+{
+    if (lanes == nullptr)
+        return;
+
+    auto& v = *lanes;
+    shapeOscillatorLanesStore (v.lfo, lane, lfo);
+    shapeOscillatorLanesStore (v.oscillator, lane, oscillator);
+    twoPoleFilterLanesStore (v.highPass, lane, *highPass);
+    twoPoleFilterLanesStore (v.lowPass, lane, *lowPass);
+    rotationPhaseX = v.rotationPhaseX[lane];
+    rotationPhaseY = v.rotationPhaseY[lane];
+    filterEnvelope = v.filterEnvelope[lane];
+}
+
+void InstrumentVoice::pushToLane()
+{
+    if (lanes == nullptr)
+        return;
+
+    auto& v = *lanes;
+    shapeOscillatorLanesLoad (v.lfo, lane, lfo);
+    shapeOscillatorLanesLoad (v.oscillator, lane, oscillator);
+    twoPoleFilterLanesLoad (v.highPass, lane, *highPass);
+    twoPoleFilterLanesLoad (v.lowPass, lane, *lowPass);
+    v.rotationPhaseX[lane] = rotationPhaseX;
+    v.rotationPhaseY[lane] = rotationPhaseY;
+    v.filterEnvelope[lane] = filterEnvelope;
+
+    v.filterEnvelopeStep[lane] = filterEnvelopeStep;
+    v.gainVelocityFactor[lane] = gainVelocityFactor;
+    v.lowPassVelocityFactor[lane] = lowPassVelocityFactor;
+    v.lfoKeySync[lane] = lfoKeySync ? 1.0 : 0.0;
+    v.lowPassModWheel[lane] = lowPassModWheel ? 1.0 : 0.0;
+    v.highPassModWheel[lane] = highPassModWheel ? 1.0 : 0.0;
+    v.gainModWheel[lane] = gainModWheel ? 1.0 : 0.0;
+    v.pitchModWheel[lane] = pitchModWheel ? 1.0 : 0.0;
+}
 
 void InstrumentVoice::renderTail (int channelCount, float* out)
 {

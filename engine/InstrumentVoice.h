@@ -34,25 +34,33 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
-    // The fast path: the channel renders all sounding voices of a frame side by side before
-    // their render calls. loadLane steps what each voice does on its own (glide, LFO fade,
-    // envelope) and fills lane `lane`; storeLane takes the state back and keeps the sample
-    // for the next render, which then only writes it out and tests for the finish.
-    void loadLane (InstrumentVoiceLanes& lanes, int lane);
-    void storeLane (const InstrumentVoiceLanes& lanes, int lane);
+    // Makes lane `lane` of the channel's lanes this voice's home: from now on its
+    // oscillator, LFO, filters, rotation, filter envelope and note-on settings live there,
+    // and its own fields of them are working copies for the straightforward render.
+    void attachLane (InstrumentVoiceLanes* lanes, int lane);
+
+    // The fast path, for a voice that renders this frame: steps what the voice does on its
+    // own (glide, LFO fade, envelope) into its lane. The channel then renders all lanes,
+    // and render only writes the lane's sample out and tests for the finish.
+    void prepareLane();
 
     // The frequency the glide has reached, before pitch bend and LFO.
     float getCurrentFrequency() const { return currentFrequency; }
 
     // The cutoffs the filters were given for the last frame, in Hz.
-    double getHighPassCutoff() const { return highPass->cutoff; }
-    double getLowPassCutoff() const { return lowPass->cutoff; }
+    double getHighPassCutoff() const { return lanes != nullptr ? lanes->highPass.cutoff[lane] : highPass->cutoff; }
+    double getLowPassCutoff() const { return lanes != nullptr ? lanes->lowPass.cutoff[lane] : lowPass->cutoff; }
 
 private:
     void advanceGlide();
     void advanceLfoFade();
     double lfoFrequencyFor (const InstrumentFrame& in);
     bool finishFrame (float x, float e, int channelCount, float* out);
+    bool renderStraightforward (int channelCount, float* out);
+
+    // Between the lane and the working copies, around everything but the fast path.
+    void pullFromLane();
+    void pushToLane();
 
     InstrumentChannel& instrument;
 
@@ -90,8 +98,7 @@ private:
     float tailSample = 0.0f;
     float tailGain = 0.0f;
 
-    // This frame's sample and envelope level from the lanes, until render writes them out.
-    bool laneSampleReady = false;
-    float laneSample = 0.0f;
-    float laneEnvelope = 0.0f;
+    InstrumentVoiceLanes* lanes = nullptr;
+    int lane = 0;
+    bool laneSampleReady = false; // prepared for this frame, until render writes it out
 };

@@ -4,7 +4,9 @@
 
 // Each stage below is one loop over the lanes, written with selects where the voice's
 // render branches, with the same operations in the same precision, so that a lane's sample
-// differs from the voice's own only by the polynomial sine, cosine and 2^x.
+// differs from the voice's own only by the polynomial sine, cosine and 2^x. The stages take
+// the frame's shared values by value: a copy that no lane store can alias keeps the loops
+// free of overlap checks.
 namespace
 {
 constexpr float lowestLowPassDamping = 0.04f;
@@ -14,9 +16,46 @@ FAST_MATHS_INLINE float swing (double phase, float magnitude)
     return fastSinOfFloat ((float) phase) * magnitude;
 }
 
-// The LFO and the factors it gives the pitch, the gain and both cutoffs.
+// The LFO's rate and the modulation wheel's share of each LFO term. A locked LFO jumps to
+// the bar's phase; one that is not sounding stands still. The switches and `sounding` are
+// 1 or 0, so the products below are exact choices.
 DSP_LANES_DISPATCH
-void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+void prepareLfo (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+{
+    if (in.lfoBarLocked)
+    {
+        const double synced = in.lfoSyncedFrequency, barPhase = in.lfoBarPhase;
+
+        for (int i = 0; i < count; ++i)
+        {
+            v.lfoFrequency[i] = synced * v.lfoKeySync[i] * v.sounding[i];
+            const bool follows = (1.0 - v.lfoKeySync[i]) * v.sounding[i] != 0.0;
+            v.lfo.phase[i] = follows ? barPhase : v.lfo.phase[i];
+        }
+    }
+    else
+    {
+        const double free = in.lfoFrequency;
+
+        for (int i = 0; i < count; ++i)
+            v.lfoFrequency[i] = free * v.sounding[i];
+    }
+
+    // A term the wheel does not scale is multiplied by 1, which leaves it exact.
+    const double wheel = in.modWheel;
+
+    for (int i = 0; i < count; ++i)
+    {
+        v.lowPassWheel[i] = v.lowPassModWheel[i] * wheel + (1.0 - v.lowPassModWheel[i]);
+        v.highPassWheel[i] = v.highPassModWheel[i] * wheel + (1.0 - v.highPassModWheel[i]);
+        v.gainWheel[i] = v.gainModWheel[i] * wheel + (1.0 - v.gainModWheel[i]);
+        v.pitchWheel[i] = v.pitchModWheel[i] * wheel + (1.0 - v.pitchModWheel[i]);
+    }
+}
+
+// The factors the LFO gives the pitch, the gain and both cutoffs.
+DSP_LANES_DISPATCH
+void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -30,34 +69,35 @@ void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
 
 // The rotation of width and shape; a sine with no magnitude adds nothing and is skipped.
 DSP_LANES_DISPATCH
-void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     const float magnitudeX = in.rotationMagnitudeX, magnitudeY = in.rotationMagnitudeY;
 
     if (magnitudeX != 0.0f)
         for (int i = 0; i < count; ++i)
-            v.oscillatorWidth[i] = in.oscillatorWidth + swing (v.rotationPhaseX[i], magnitudeX);
+            v.width[i] = in.oscillatorWidth + swing (v.rotationPhaseX[i], magnitudeX);
     else
         for (int i = 0; i < count; ++i)
-            v.oscillatorWidth[i] = in.oscillatorWidth + 0.0f;
+            v.width[i] = in.oscillatorWidth + 0.0f;
 
     if (magnitudeY != 0.0f)
         for (int i = 0; i < count; ++i)
-            v.oscillatorShape[i] = in.oscillatorShape + swing (v.rotationPhaseY[i], magnitudeY);
+            v.shape[i] = in.oscillatorShape + swing (v.rotationPhaseY[i], magnitudeY);
     else
         for (int i = 0; i < count; ++i)
-            v.oscillatorShape[i] = in.oscillatorShape + 0.0f;
+            v.shape[i] = in.oscillatorShape + 0.0f;
 
+    // A lane that is not sounding adds 0.
     for (int i = 0; i < count; ++i)
     {
-        v.rotationPhaseX[i] += in.rotationStepX;
-        v.rotationPhaseY[i] += in.rotationStepY;
+        v.rotationPhaseX[i] += in.rotationStepX * v.sounding[i];
+        v.rotationPhaseY[i] += in.rotationStepY * v.sounding[i];
     }
 }
 
 // The sounding frequency: 2^(1 + pitch term) octaves above the bent note frequency.
 DSP_LANES_DISPATCH
-void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -69,7 +109,7 @@ void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
 
 // Oscillator times envelope and gains, and the high-pass settings.
 DSP_LANES_DISPATCH
-void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     const double damping = in.highPassDamping;
 
@@ -86,7 +126,7 @@ void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
 
 // The low-pass settings, with the decaying offset envelope.
 DSP_LANES_DISPATCH
-void lowPassSettings (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in)
+void lowPassSettings (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -118,25 +158,29 @@ void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int count, const Instr
     const double inverseSampleRate = 1.0 / sampleRate;
 
     // The LFO's shape and width are the same for every voice.
+    const float lfoShape = in.lfoShape, lfoWidth = in.lfoWidth;
     for (int i = 0; i < count; ++i)
     {
-        v.oscillatorShape[i] = in.lfoShape;
-        v.oscillatorWidth[i] = in.lfoWidth;
+        v.shape[i] = lfoShape;
+        v.width[i] = lfoWidth;
     }
 
-    shapeOscillatorLanesSetShape (v.lfo, count, v.oscillatorShape, v.oscillatorWidth);
+    prepareLfo (v, count, in);
+    shapeOscillatorLanesSetShape (v.lfo, count, v.shape, v.width);
     shapeOscillatorLanesNext (v.lfo, count, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);
     modulate (v, count, in);
 
     rotate (v, count, in);
-    shapeOscillatorLanesSetShape (v.oscillator, count, v.oscillatorShape, v.oscillatorWidth);
+    shapeOscillatorLanesSetShape (v.oscillator, count, v.shape, v.width);
 
     pitch (v, count, in);
     shapeOscillatorLanesNext (v.oscillator, count, inverseSampleRate, v.oscillatorFrequency, 0.0, v.output);
 
+    // The high-pass keeps its memory from note to note; the low-pass and the oscillator
+    // start afresh at every note-on, so a silent lane's may change.
     amplify (v, count, in);
-    twoPoleFilterLanesProcessHighPass (v.highPass, count, sampleRate, v.output);
+    twoPoleFilterLanesProcessHighPass (v.highPass, count, sampleRate, v.output, v.sounding);
 
     lowPassSettings (v, count, in);
-    twoPoleFilterLanesProcessLowPass (v.lowPass, count, sampleRate, v.output);
+    twoPoleFilterLanesProcessLowPass (v.lowPass, count, sampleRate, v.output, nullptr);
 }

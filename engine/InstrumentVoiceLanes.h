@@ -5,49 +5,61 @@
 #include "engine/dsp/ShapeOscillatorLanes.h"
 #include "engine/dsp/TwoPoleFilterLanes.h"
 
-// The sounding voices of one frame side by side, one lane each: what InstrumentVoice::render
-// computes from the LFO to the low-pass, as loops over all voices at once. Each voice fills
-// its lane (glide, LFO fade and envelope already stepped), the lanes render, and each voice
-// takes its state and its sample back.
+// The channel's voices side by side, one lane each: the home of every voice's oscillator,
+// LFO, filter memories, rotation phases and filter envelope, and of its note-on settings,
+// so that InstrumentVoice::render's work from the LFO to the low-pass runs for all voices
+// at once in loops that the compiler vectorises. A voice keeps only what it steps on its
+// own (glide, LFO fade, envelope) and hands in the results every frame.
 struct InstrumentVoiceLanes
 {
     static constexpr int capacity = dspLaneCapacity;
 
+    // The voices' state, carried from frame to frame.
     ShapeOscillatorLanes lfo;
     ShapeOscillatorLanes oscillator;
     TwoPoleFilterLanes highPass;
     TwoPoleFilterLanes lowPass;
-
-    // Filled by each voice.
-    double lfoFrequency[capacity];     // Hz, after host sync
-    float lfoFade[capacity];
-    double lowPassWheel[capacity];     // the modulation wheel where the voice's switch scales
-    double highPassWheel[capacity];    // this LFO term by it, else 1
-    double gainWheel[capacity];
-    double pitchWheel[capacity];
     double rotationPhaseX[capacity];
     double rotationPhaseY[capacity];
-    float noteFrequency[capacity];     // Hz, after the glide
-    float envelope[capacity];          // this frame's envelope level
+    double filterEnvelope[capacity];
+
+    // Note-on settings; the switches are 1 or 0.
+    double filterEnvelopeStep[capacity];
     float gainVelocityFactor[capacity];
     float lowPassVelocityFactor[capacity];
-    double filterEnvelope[capacity];
-    double filterEnvelopeStep[capacity];
+    double lfoKeySync[capacity];
+    double lowPassModWheel[capacity];
+    double highPassModWheel[capacity];
+    double gainModWheel[capacity];
+    double pitchModWheel[capacity];
+
+    // Each frame from the voices: 1 for a voice that renders this frame, else 0 (its lane
+    // keeps its state), and what the sounding voices stepped on their own.
+    double sounding[capacity];
+    float noteFrequency[capacity];     // Hz, after the glide
+    float lfoFade[capacity];
+    float envelope[capacity];
 
     // The voices' samples.
     float output[capacity];
 
     // Working values between the stages.
+    double lfoFrequency[capacity];
+    double lowPassWheel[capacity];
+    double highPassWheel[capacity];
+    double gainWheel[capacity];
+    double pitchWheel[capacity];
     float lfoValue[capacity];
     float lowPassFactor[capacity];
     float highPassFactor[capacity];
     float gainFactor[capacity];
     float pitchExponent[capacity];
-    float oscillatorShape[capacity];
-    float oscillatorWidth[capacity];
-    float soundingFrequency[capacity];   // Hz, after pitch modulation and bend
+    float shape[capacity];
+    float width[capacity];
+    float soundingFrequency[capacity]; // Hz, after pitch modulation and bend
     double oscillatorFrequency[capacity];
 };
 
 // One frame of lanes 0..count - 1 at the given engine rate, with what all voices share.
+// Lanes that are not sounding compute too, but keep their state.
 void instrumentVoiceLanesRender (InstrumentVoiceLanes& lanes, int count, const InstrumentFrame& in, double sampleRate);

@@ -8,8 +8,9 @@ constexpr double pi = 3.141592653589793;
 
 // With s = sin w and k = cos w, 1 / tan w = k / s. The coefficients of the straightforward
 // form, multiplied above and below by s^2, share the one denominator s^2 + d s k + k^2.
-template <bool highPass>
-FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* __restrict samples)
+template <bool highPass, bool masked>
+FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* __restrict samples,
+                                const double* running)
 {
     const double highest = twoPoleFilterHighestCutoffRatio * sampleRate;
     const double radiansPerHertz = pi / sampleRate;
@@ -32,25 +33,38 @@ FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleR
         const double y = a0 * x + 2.0 * a0 * f.x1[i] + a0 * f.x2[i] - b1 * f.y1[i] - b2 * f.y2[i];
         const float rounded = (float) y;
 
-        f.x2[i] = f.x1[i];
-        f.x1[i] = x;
-        f.y2[i] = f.y1[i];
-        f.y1[i] = rounded;
+        const bool runs = ! masked || running[i] != 0.0;
+        const double x1 = f.x1[i], y1 = f.y1[i];
+        f.x2[i] = runs ? x1 : f.x2[i];
+        f.x1[i] = runs ? x : x1;
+        f.y2[i] = runs ? y1 : f.y2[i];
+        f.y1[i] = runs ? (double) rounded : y1;
         samples[i] = highPass ? rounded - input : rounded;
     }
+}
+
+template <bool highPass>
+FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* samples, const double* running)
+{
+    if (running != nullptr)
+        process<highPass, true> (f, count, sampleRate, samples, running);
+    else
+        process<highPass, false> (f, count, sampleRate, samples, running);
 }
 } // namespace
 
 DSP_LANES_DISPATCH
-void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples)
+void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
+                                       const double* running)
 {
-    process<false> (lanes, count, sampleRate, samples);
+    process<false> (lanes, count, sampleRate, samples, running);
 }
 
 DSP_LANES_DISPATCH
-void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples)
+void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
+                                        const double* running)
 {
-    process<true> (lanes, count, sampleRate, samples);
+    process<true> (lanes, count, sampleRate, samples, running);
 }
 
 void twoPoleFilterLanesLoad (TwoPoleFilterLanes& lanes, int lane, const TwoPoleFilter& filter)

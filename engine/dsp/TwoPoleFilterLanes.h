@@ -17,9 +17,12 @@ struct TwoPoleFilterLanes
 };
 
 // One sample for lanes 0..count - 1, in place: samples[i] is lane i's input and becomes its
-// output (low-pass, or low-pass minus input for the high-pass form).
-void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples);
-void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples);
+// output (low-pass, or low-pass minus input for the high-pass form). Lanes whose `running`
+// entry is 0 keep their memory; a null `running` runs them all.
+void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
+                                       const double* running);
+void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
+                                        const double* running);
 
 // Copies a filter's settings and memory into a lane, and back.
 void twoPoleFilterLanesLoad (TwoPoleFilterLanes& lanes, int lane, const TwoPoleFilter& filter);

@@ -55,9 +55,9 @@ void compareWithReference (const Case& c)
         }
 
         if (c.highPass)
-            twoPoleFilterLanesProcessHighPass (fast, lanes, c.sampleRate, out);
+            twoPoleFilterLanesProcessHighPass (fast, lanes, c.sampleRate, out, nullptr);
         else
-            twoPoleFilterLanesProcessLowPass (fast, lanes, c.sampleRate, out);
+            twoPoleFilterLanesProcessLowPass (fast, lanes, c.sampleRate, out, nullptr);
 
         for (int i = 0; i < lanes; ++i)
         {
@@ -110,4 +110,29 @@ TEST (TwoPoleFilterLanes, LoadAndStoreCarryTheMemory)
     EXPECT_EQ (copy.x2, filter.x2);
     EXPECT_EQ (copy.y1, filter.y1);
     EXPECT_EQ (copy.y2, filter.y2);
+}
+
+TEST (TwoPoleFilterLanes, LanesThatDoNotRunKeepTheirMemory)
+{
+    TwoPoleFilterLanes lanes {};
+    const double running[] = { 1.0, 0.0, 1.0, 0.0 };
+    for (int i = 0; i < 4; ++i)
+    {
+        lanes.cutoff[i] = 500.0;
+        lanes.damping[i] = 0.7;
+        lanes.x1[i] = lanes.x2[i] = 0.25 * i;
+        lanes.y1[i] = lanes.y2[i] = -0.125 * i;
+    }
+
+    float samples[] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    twoPoleFilterLanesProcessHighPass (lanes, 4, 88200.0, samples, running);
+
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (lanes.x1[i], running[i] != 0.0 ? 1.0 : 0.25 * i);
+        EXPECT_EQ (lanes.x2[i], 0.25 * i);
+        EXPECT_EQ (lanes.y2[i], -0.125 * i);
+        EXPECT_EQ (lanes.y1[i] == -0.125 * i, running[i] == 0.0);
+    }
 }

@@ -89,7 +89,9 @@ void perform (InstrumentHarness& s, int b)
     }
 }
 
-void play (InstrumentHarness& s, const Phrase& phrase)
+// With `alternating`, the engine switches between both kinds of rendering every 50 blocks:
+// each takes the voices over from the other mid-note.
+void play (InstrumentHarness& s, const Phrase& phrase, bool alternating = false)
 {
     setUpSound (s);
     double bar = 0.0;
@@ -98,6 +100,8 @@ void play (InstrumentHarness& s, const Phrase& phrase)
     for (int b = 0; b < phrase.blocks; ++b)
     {
         perform (s, b);
+        if (alternating)
+            s.engine->setReferenceRendering ((b / 50) % 2 == 1);
         s.engine->beginBlock();
 
         for (int i = 0; i < blockFrames; ++i)
@@ -124,11 +128,12 @@ TEST (FastRendering, APhraseSoundsWithin80DecibelsOfTheStraightforwardFormulas)
     for (const auto& phrase : phrases)
     {
         SCOPED_TRACE (testing::Message() << "host rate " << phrase.hostRate);
-        InstrumentHarness fast (phrase.hostRate), reference (phrase.hostRate);
+        InstrumentHarness fast (phrase.hostRate), reference (phrase.hostRate), alternating (phrase.hostRate);
         reference.engine->setReferenceRendering (true);
 
         play (fast, phrase);
         play (reference, phrase);
+        play (alternating, phrase, true);
 
         double worst = 0.0, loudest = 0.0;
         size_t worstFrame = 0;
@@ -137,7 +142,9 @@ TEST (FastRendering, APhraseSoundsWithin80DecibelsOfTheStraightforwardFormulas)
         {
             ASSERT_TRUE (std::isfinite (fast.left[i]) && std::isfinite (fast.right[i])) << "frame " << i;
 
-            for (const auto& [a, b] : { std::pair (fast.left[i], reference.left[i]), std::pair (fast.right[i], reference.right[i]) })
+            for (const auto& [a, b] : { std::pair (fast.left[i], reference.left[i]), std::pair (fast.right[i], reference.right[i]),
+                                        std::pair (alternating.left[i], reference.left[i]),
+                                        std::pair (alternating.right[i], reference.right[i]) })
             {
                 const double difference = std::fabs ((double) a - b);
                 if (difference > worst)
