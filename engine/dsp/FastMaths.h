@@ -44,34 +44,31 @@ FAST_MATHS_INLINE double fromBits (uint64_t bits)
 }
 } // namespace fastMathsDetail
 
+// The polynomials are evaluated by Estrin's scheme: pairs of terms side by side, then
+// pairs of pairs, which shortens the chain of dependent multiplications and additions that
+// a loop over many lanes waits on (Horner's rule would make it as long as the degree).
+
 // sin(r) for |r| <= pi/2: r + r^3 P(r^2), absolute error below 1.3e-18 before rounding.
 FAST_MATHS_INLINE double fastSinReduced (double r)
 {
-    const double t = r * r;
-    double p = 2.7314447669863995e-15;
-    p = p * t - 7.643970296798572e-13;
-    p = p * t + 1.6058977312464087e-10;
-    p = p * t - 2.5052107616996182e-08;
-    p = p * t + 2.7557319219163234e-06;
-    p = p * t - 0.00019841269841254974;
-    p = p * t + 0.008333333333333316;
-    p = p * t - 0.16666666666666666;
+    const double t = r * r, t2 = t * t, t4 = t2 * t2;
+    const double p01 = -0.16666666666666666 + 0.008333333333333316 * t;
+    const double p23 = -0.00019841269841254974 + 2.7557319219163234e-06 * t;
+    const double p45 = -2.5052107616996182e-08 + 1.6058977312464087e-10 * t;
+    const double p67 = -7.643970296798572e-13 + 2.7314447669863995e-15 * t;
+    const double p = (p01 + p23 * t2) + (p45 + p67 * t2) * t4;
     return r + r * t * p;
 }
 
 // cos(r) for |r| <= pi/2: a polynomial in r^2, absolute error below 4e-18 before rounding.
 FAST_MATHS_INLINE double fastCosReduced (double r)
 {
-    const double t = r * r;
-    double p = 4.608977003001797e-14;
-    p = p * t - 1.1462901901757276e-11;
-    p = p * t + 2.0876561839933163e-09;
-    p = p * t - 2.755731639102575e-07;
-    p = p * t + 2.4801587277414926e-05;
-    p = p * t - 0.001388888888877299;
-    p = p * t + 0.04166666666666388;
-    p = p * t - 0.4999999999999997;
-    return p * t + 1.0;
+    const double t = r * r, t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+    const double p01 = 1.0 - 0.4999999999999997 * t;
+    const double p23 = 0.04166666666666388 - 0.001388888888877299 * t;
+    const double p45 = 2.4801587277414926e-05 - 2.755731639102575e-07 * t;
+    const double p67 = 2.0876561839933163e-09 - 1.1462901901757276e-11 * t;
+    return (p01 + p23 * t2) + (p45 + p67 * t2) * t4 + 4.608977003001797e-14 * t8;
 }
 
 // sin(x) for |x| below about 6e6: x is reduced by the nearest multiple k of pi, whose
@@ -102,17 +99,13 @@ FAST_MATHS_INLINE double fastExp2 (double x)
     const double n = shifted - roundingShift;
     const double f = x - n;
 
-    double p = 7.072585949269223e-09;
-    p = p * f + 1.0208690299958306e-07;
-    p = p * f + 1.321544258792169e-06;
-    p = p * f + 1.5252657260200837e-05;
-    p = p * f + 0.0001540353044173605;
-    p = p * f + 0.0013333558230164974;
-    p = p * f + 0.009618129107606888;
-    p = p * f + 0.05550410866444772;
-    p = p * f + 0.24022650695910097;
-    p = p * f + 0.69314718055995;
-    p = p * f + 1.0;
+    const double f2 = f * f, f4 = f2 * f2, f8 = f4 * f4;
+    const double p01 = 1.0 + 0.69314718055995 * f;
+    const double p23 = 0.24022650695910097 + 0.05550410866444772 * f;
+    const double p45 = 0.009618129107606888 + 0.0013333558230164974 * f;
+    const double p67 = 0.0001540353044173605 + 1.5252657260200837e-05 * f;
+    const double p89 = 1.321544258792169e-06 + 1.0208690299958306e-07 * f;
+    const double p = (p01 + p23 * f2) + (p45 + p67 * f2) * f4 + (p89 + 7.072585949269223e-09 * f2) * f8;
 
     // The low bits of the shifted sum are n in two's complement: add n to the exponent.
     return fromBits (bitsOf (p) + ((bitsOf (shifted) - bitsOf (roundingShift)) << 52));

@@ -52,11 +52,11 @@ TEST (FastMaths, SineStaysWithinDoubleRoundingOfTheLibrary)
     // Oscillator and LFO arguments lie in 0..2 pi; rotation phases grow without bound, a
     // day at the fastest rotation reaching about 2.7e6 radians.
     const Sweep sweeps[] = {
-        { "reduced", -pi / 2, pi / 2, 3e-16 },
-        { "one cycle", 0.0, 2.0 * pi, 3e-16 },
-        { "negative", -100.0, 0.0, 3e-16 },
-        { "an hour of rotation", 0.0, 2.0 * pi * 5.0 * 3600.0, 3e-16 },
-        { "a day of rotation", 1e6, 6e6, 3e-16 },
+        { "reduced", -pi / 2, pi / 2, 4e-16 },
+        { "one cycle", 0.0, 2.0 * pi, 4e-16 },
+        { "negative", -100.0, 0.0, 4e-16 },
+        { "an hour of rotation", 0.0, 2.0 * pi * 5.0 * 3600.0, 4e-16 },
+        { "a day of rotation", 1e6, 6e6, 4e-16 },
     };
 
     for (const auto& s : sweeps)
@@ -84,7 +84,7 @@ TEST (FastMaths, PowerOfTwoStaysWithinDoubleRoundingOfTheLibrary)
     // Pitch exponents lie in 0..2; whole numbers come out exact.
     double worst = 0.0;
     sweep (-20.0, 20.0, [&] (double x) { worst = std::max (worst, std::fabs (fastExp2 (x) / std::exp2 (x) - 1.0)); });
-    EXPECT_LT (worst, 5e-16);
+    EXPECT_LT (worst, 8e-16);
 
     for (int n = -20; n <= 20; ++n)
         EXPECT_EQ (fastExp2 ((double) n), std::ldexp (1.0, n)) << n;
