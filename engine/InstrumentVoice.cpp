@@ -160,7 +160,7 @@ void InstrumentVoice::noteOff()
     adsrEnvelopeNoteOff (envelope);
 }
 
-void InstrumentVoice::advanceGlide()
+inline void InstrumentVoice::advanceGlide()
 {
     // Never past the target.
     if (targetFrequency != currentFrequency)
@@ -174,7 +174,7 @@ void InstrumentVoice::advanceGlide()
     }
 }
 
-void InstrumentVoice::advanceLfoFade()
+inline void InstrumentVoice::advanceLfoFade()
 {
     if (lfoFade < 1.0f)
         lfoFade = std::min (lfoFade + lfoFadeStep, 1.0f);
@@ -193,21 +193,21 @@ double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
     return 0.0;
 }
 
-bool InstrumentVoice::render (int channelCount, float* out)
+bool InstrumentVoice::render (int, float* out)
 {
     if (laneSampleReady)
     {
         laneSampleReady = false;
-        return finishFrame (lanes->output[lane], lanes->envelope[lane], channelCount, out);
+        return finishFrame (lanes->output[lane], lanes->envelope[lane], out);
     }
 
     pullFromLane();
-    const bool finished = renderStraightforward (channelCount, out);
+    const bool finished = renderStraightforward (out);
     pushToLane();
     return finished;
 }
 
-bool InstrumentVoice::renderStraightforward (int channelCount, float* out)
+bool InstrumentVoice::renderStraightforward (float* out)
 {
     const InstrumentFrame& in = instrument.getFrameInputs();
 
@@ -263,13 +263,13 @@ bool InstrumentVoice::renderStraightforward (int channelCount, float* out)
     lowPass->cutoff = std::clamp (base * lowPassFactor, 60.0f, 15000.0f);
     x = twoPoleFilterProcessLowPass (*lowPass, x);
 
-    return finishFrame (x, e, channelCount, out);
+    return finishFrame (x, e, out);
 }
 
-bool InstrumentVoice::finishFrame (float x, float e, int channelCount, float* out)
+inline bool InstrumentVoice::finishFrame (float x, float e, float* out)
 {
-    for (int c = 0; c < channelCount; ++c)
-        out[c] = x;
+    // Mono, on both channels: the engine always hands a voice a stereo frame.
+    out[0] = out[1] = x;
 
     if (envelope.stage == adsrStageIdle || e == 0.0f)
     {

@@ -55,8 +55,8 @@ private:
     void advanceGlide();
     void advanceLfoFade();
     double lfoFrequencyFor (const InstrumentFrame& in);
-    bool finishFrame (float x, float e, int channelCount, float* out);
-    bool renderStraightforward (int channelCount, float* out);
+    bool finishFrame (float x, float e, float* out);
+    bool renderStraightforward (float* out);
 
     // Between the lane and the working copies, around everything but the fast path.
     void pullFromLane();
