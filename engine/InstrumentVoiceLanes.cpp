@@ -11,11 +11,6 @@ namespace
 {
 constexpr float lowestLowPassDamping = 0.04f;
 
-FAST_MATHS_INLINE float swing (double phase, float magnitude)
-{
-    return fastSinOfFloat ((float) phase) * magnitude;
-}
-
 // The LFO's rate and the modulation wheel's share of each LFO term. A locked LFO jumps to
 // the bar's phase; one that is not sounding stands still. The switches and `sounding` are
 // 1 or 0, so the products below are exact choices.
@@ -67,25 +62,24 @@ void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
     }
 }
 
-// The rotation of width and shape; a sine with no magnitude adds nothing and is skipped.
+// base plus the rotation's sine of each lane's phase times the magnitude; a sine with no
+// magnitude adds nothing and is not computed.
+FAST_MATHS_INLINE void swingAround (float* __restrict out, float base, const double* phase, float magnitude, int count)
+{
+    if (magnitude != 0.0f)
+        for (int i = 0; i < count; ++i)
+            out[i] = base + fastSinOfFloat ((float) phase[i]) * magnitude;
+    else
+        for (int i = 0; i < count; ++i)
+            out[i] = base + 0.0f;
+}
+
+// The rotation of width and shape around their settings.
 DSP_LANES_DISPATCH
 void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
-    const float magnitudeX = in.rotationMagnitudeX, magnitudeY = in.rotationMagnitudeY;
-
-    if (magnitudeX != 0.0f)
-        for (int i = 0; i < count; ++i)
-            v.width[i] = in.oscillatorWidth + swing (v.rotationPhaseX[i], magnitudeX);
-    else
-        for (int i = 0; i < count; ++i)
-            v.width[i] = in.oscillatorWidth + 0.0f;
-
-    if (magnitudeY != 0.0f)
-        for (int i = 0; i < count; ++i)
-            v.shape[i] = in.oscillatorShape + swing (v.rotationPhaseY[i], magnitudeY);
-    else
-        for (int i = 0; i < count; ++i)
-            v.shape[i] = in.oscillatorShape + 0.0f;
+    swingAround (v.width, in.oscillatorWidth, v.rotationPhaseX, in.rotationMagnitudeX, count);
+    swingAround (v.shape, in.oscillatorShape, v.rotationPhaseY, in.rotationMagnitudeY, count);
 
     // A lane that is not sounding adds 0.
     for (int i = 0; i < count; ++i)

@@ -9,8 +9,6 @@
 namespace
 {
 constexpr double twoPi = 2.0 * 3.141592653589793;
-constexpr float narrowestWidth = 0.015f;
-constexpr float lastCyclePosition = 0.9999f;
 
 FAST_MATHS_INLINE float fold (float v)
 {
@@ -31,7 +29,7 @@ void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int count, const
     {
         lanes.shape[i] = fold (shape[i]);
         const float folded = fold (width[i]);
-        lanes.width[i] = folded >= narrowestWidth ? folded : narrowestWidth;
+        lanes.width[i] = folded >= shapeOscillatorNarrowestWidth ? folded : shapeOscillatorNarrowestWidth;
     }
 }
 
@@ -48,7 +46,7 @@ void shapeOscillatorLanesNext (ShapeOscillatorLanes& lanes, int count, double in
         p = p < 0.0 ? p - std::floor (p) : p;
 
         const float u = (float) (p / lanes.width[i]);
-        const float limited = u <= lastCyclePosition ? u : lastCyclePosition;
+        const float limited = u <= shapeOscillatorLastCyclePosition ? u : shapeOscillatorLastCyclePosition;
         const float s = fastSinOfFloat ((float) (twoPi * limited));
         const float sign = s > 0.0f ? 1.0f : -1.0f;
         out[i] = s + (sign - s) * lanes.shape[i];
