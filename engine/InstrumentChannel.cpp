@@ -35,10 +35,13 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
 
     std::vector<SynthBase::Voice*> voices;
 
+    // The pool hands out the last voice added first: lanes are numbered from that end, so
+    // that the lanes in use stay together at the front and a few notes render only a few.
     for (int i = 0; i < voiceCount; ++i)
     {
-        instrumentVoices[i] = new InstrumentVoice (this, initialEnvelopeTimes);
-        voices.push_back (instrumentVoices[i]);
+        auto* voice = new InstrumentVoice (this, initialEnvelopeTimes);
+        laneVoices[voiceCount - 1 - i] = voice;
+        voices.push_back (voice);
     }
 
     eventHandlers[(int) SynthEventType::noteOn] = handleNoteOn;
@@ -55,8 +58,8 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
     initialise (voices);
     pitchBendRange = roundedBendRange();
 
-    for (int i = 0; i < voiceCount; ++i)
-        instrumentVoices[i]->attachLane (&voiceLanes, i);
+    for (int lane = 0; lane < voiceCount; ++lane)
+        laneVoices[lane]->attachLane (&voiceLanes, lane);
 }
 
 InstrumentChannel::~InstrumentChannel()
@@ -265,17 +268,21 @@ void InstrumentChannel::renderVoiceLanes()
     // are left out.
     int count = 0;
 
-    for (int i = 0; i < voiceCount; ++i)
+    for (int lane = 0; lane < voiceCount; ++lane)
     {
-        const bool sounding = ! instrumentVoices[i]->isOnFreeList();
-        voiceLanes.sounding[i] = sounding ? 1.0 : 0.0;
+        const bool sounding = ! laneVoices[lane]->isOnFreeList();
+        voiceLanes.sounding[lane] = sounding ? 1.0 : 0.0;
 
         if (sounding)
         {
-            instrumentVoices[i]->prepareLane();
-            count = i + 1;
+            laneVoices[lane]->prepareLane();
+            count = lane + 1;
         }
     }
+
+    // Whole vectors of eight: the loops' tails that would take the rest one by one cost
+    // more than the idle lanes.
+    count = (count + 7) & ~7;
 
     if (count > 0)
         instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);

@@ -101,7 +101,7 @@ private:
     void renderVoiceLanes();
 
     static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
-    InstrumentVoice* instrumentVoices[voiceCount] {};
-    InstrumentVoiceLanes voiceLanes {}; // voice i lives in lane i
+    InstrumentVoiceLanes voiceLanes {};
+    InstrumentVoice* laneVoices[voiceCount] {}; // the voice that lives in each lane
     bool referenceRendering = false;
 };
