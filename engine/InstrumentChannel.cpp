@@ -256,7 +256,14 @@ void InstrumentChannel::beginFrame()
     }
 
     in.modWheel = modWheel;
-    in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
+
+    // The wheel's frequency ratio, computed again only when the wheel or its range moved.
+    if (pitchBend != bendOfFactor || pitchBendRange != bendRangeOfFactor)
+    {
+        bendOfFactor = pitchBend;
+        bendRangeOfFactor = pitchBendRange;
+        in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
+    }
 
     if (! referenceRendering)
         renderVoiceLanes();
@@ -321,7 +328,9 @@ void InstrumentChannel::endFrame (float* frame)
     const float lowPass = currentPlain (paramDelayLp);
     delayHighPass.cutoff = std::clamp ((double) (highPass * highPass * 20000.0f), 20.0, 20000.0);
     delayLowPass.cutoff = std::max (std::min (lowPass * lowPass * 20000.0f, 15000.0f), 60.0f);
-    const float y = twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d));
+    const float y = referenceRendering
+                        ? twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d))
+                        : twoPoleFilterProcessLowPassFast (delayLowPass, twoPoleFilterProcessHighPassFast (delayHighPass, d));
 
     // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
     const float a = y * feedback;

@@ -10,6 +10,7 @@
 #include "engine/dsp/ThreeBandEq.h"
 #include "engine/dsp/TwoPoleFilter.h"
 
+#include <limits>
 #include <memory>
 
 class InstrumentVoice;
@@ -55,9 +56,11 @@ public:
     const InstrumentFrame& getFrameInputs() const { return frameInputs; }
 
     // Off (the default): the sounding voices of each frame are rendered side by side in
-    // vectorised lanes with polynomial sines, cosines and powers of two. On: each voice
-    // renders itself with the straightforward formulas and the maths library, which the
-    // fast path is checked against; it sounds the same and costs several times as much.
+    // vectorised lanes with polynomial sines, cosines and powers of two, and the delay's
+    // filters take their coefficients from the same sine and cosine. On: each voice renders
+    // itself, and the delay filters run, with the straightforward formulas and the maths
+    // library, which the fast path is checked against; it sounds the same and costs several
+    // times as much.
     void setReferenceRendering (bool on) { referenceRendering = on; }
 
 protected:
@@ -97,6 +100,9 @@ private:
     EventHandler eventHandlers[synthEventTypeCount] {};
 
     InstrumentFrame frameInputs {};
+    // The wheel and range that frameInputs.bendFactor was computed from.
+    double bendOfFactor = std::numeric_limits<double>::quiet_NaN();
+    float bendRangeOfFactor = std::numeric_limits<float>::quiet_NaN();
 
     void renderVoiceLanes();
 

@@ -26,5 +26,11 @@ float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x);
 // response with inverted sign. The state holds low-pass values as in the low-pass form.
 float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x);
 
+// The fast forms of both: the same response and fields, with the coefficients taken from a
+// polynomial sine and cosine of the cutoff angle instead of the maths library's tangent
+// (see TwoPoleFilterCoefficients.h).
+float twoPoleFilterProcessLowPassFast (TwoPoleFilter& filter, float x);
+float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x);
+
 // Clears the memory; coefficients and settings stay.
 void twoPoleFilterReset (TwoPoleFilter& filter);

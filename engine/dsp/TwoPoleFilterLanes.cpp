@@ -1,13 +1,11 @@
 #include "engine/dsp/TwoPoleFilterLanes.h"
 
-#include "engine/dsp/FastMaths.h"
+#include "engine/dsp/TwoPoleFilterCoefficients.h"
 
 namespace
 {
 constexpr double pi = 3.141592653589793;
 
-// With s = sin w and k = cos w, 1 / tan w = k / s. The coefficients of the straightforward
-// form, multiplied above and below by s^2, share the one denominator s^2 + d s k + k^2.
 template <bool highPass, bool masked>
 FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* __restrict samples,
                                 const double* running)
@@ -18,15 +16,7 @@ FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleR
     for (int i = 0; i < count; ++i)
     {
         const double cutoff = f.cutoff[i] <= highest ? f.cutoff[i] : highest;
-        const double w = cutoff * radiansPerHertz;
-        const double s = fastSinReduced (w);
-        const double k = fastCosReduced (w);
-        const double ss = s * s, kk = k * k, dsk = f.damping[i] * s * k;
-        const double r = 1.0 / (ss + dsk + kk);
-
-        const double a0 = ss * r;
-        const double b1 = 2.0 * (ss - kk) * r;
-        const double b2 = (ss - dsk + kk) * r;
+        const auto [a0, b1, b2] = twoPoleFilterFastCoefficients (cutoff * radiansPerHertz, f.damping[i]);
 
         const float input = samples[i];
         const double x = input;
