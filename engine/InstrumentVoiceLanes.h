@@ -9,8 +9,9 @@
 // LFO, filter memories, rotation phases and filter envelope, and of its note-on settings,
 // so that InstrumentVoice::render's work from the LFO to the low-pass runs for all voices
 // at once in loops that the compiler vectorises. A voice keeps only what it steps on its
-// own (glide, LFO fade, envelope) and hands in the results every frame.
-struct InstrumentVoiceLanes
+// own (glide, LFO fade, envelope) and hands in the results every frame. Every array starts
+// on a cache line, so that no vector of eight doubles straddles two.
+struct alignas (64) InstrumentVoiceLanes
 {
     static constexpr int capacity = dspLaneCapacity;
 
