@@ -48,7 +48,8 @@ FAST_MATHS_INLINE double fromBits (uint64_t bits)
 // pairs of pairs, which shortens the chain of dependent multiplications and additions that
 // a loop over many lanes waits on (Horner's rule would make it as long as the degree).
 
-// sin(r) for |r| <= pi/2: r + r^3 P(r^2), absolute error below 1.3e-18 before rounding.
+// sin(r) for |r| <= pi/2: r + r^3 P(r^2). The fit's own error is below 1.3e-18; with the
+// roundings the result lies within 3.4e-16 of the maths library's.
 FAST_MATHS_INLINE double fastSinReduced (double r)
 {
     const double t = r * r, t2 = t * t, t4 = t2 * t2;
@@ -60,7 +61,8 @@ FAST_MATHS_INLINE double fastSinReduced (double r)
     return r + r * t * p;
 }
 
-// cos(r) for |r| <= pi/2: a polynomial in r^2, absolute error below 4e-18 before rounding.
+// cos(r) for |r| <= pi/2: a polynomial in r^2. Fit error below 4e-18; within 2.8e-16 of
+// the maths library's.
 FAST_MATHS_INLINE double fastCosReduced (double r)
 {
     const double t = r * r, t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
@@ -91,7 +93,8 @@ FAST_MATHS_INLINE float fastSinOfFloat (float x)
 }
 
 // 2^x for |x| below 1000: x = n + f with n the nearest integer and |f| <= 1/2; 2^f is a
-// polynomial (relative error below 2.2e-16 before rounding) and n goes into the exponent.
+// polynomial (fit error 2.2e-16 relative, within 6.7e-16 of the maths library's with the
+// roundings) and n goes into the exponent, so whole numbers come out exact.
 FAST_MATHS_INLINE double fastExp2 (double x)
 {
     using namespace fastMathsDetail;
