@@ -195,19 +195,22 @@ double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
 
 bool InstrumentVoice::render (int, float* out)
 {
-    if (laneSampleReady)
-    {
-        laneSampleReady = false;
-        return finishFrame (lanes->output[lane], lanes->envelope[lane], out);
-    }
+    if (! laneSampleReady)
+        return renderStraightforward (out);
 
+    laneSampleReady = false;
+    return finishFrame (lanes->output[lane], lanes->envelope[lane], out);
+}
+
+[[gnu::noinline]] bool InstrumentVoice::renderStraightforward (float* out)
+{
     pullFromLane();
-    const bool finished = renderStraightforward (out);
+    const bool finished = renderOwnCopies (out);
     pushToLane();
     return finished;
 }
 
-bool InstrumentVoice::renderStraightforward (float* out)
+bool InstrumentVoice::renderOwnCopies (float* out)
 {
     const InstrumentFrame& in = instrument.getFrameInputs();
 
@@ -273,14 +276,19 @@ inline bool InstrumentVoice::finishFrame (float x, float e, float* out)
 
     if (envelope.stage == adsrStageIdle || e == 0.0f)
     {
-        adsrEnvelopeNoteOff (envelope);
-        gate = false;
-        tailSample = x;
-        tailGain = 1.0f;
+        finish (x);
         return true;
     }
 
     return false;
+}
+
+void InstrumentVoice::finish (float lastSample)
+{
+    adsrEnvelopeNoteOff (envelope);
+    gate = false;
+    tailSample = lastSample;
+    tailGain = 1.0f;
 }
 
 void InstrumentVoice::attachLane (InstrumentVoiceLanes* voiceLanes, int index)

@@ -56,7 +56,12 @@ private:
     void advanceLfoFade();
     double lfoFrequencyFor (const InstrumentFrame& in);
     bool finishFrame (float x, float e, float* out);
+    void finish (float lastSample);
+
+    // The straightforward render on the voice's working copies, between taking them from
+    // the lane and giving them back; kept out of line, so that the fast path stays short.
     bool renderStraightforward (float* out);
+    bool renderOwnCopies (float* out);
 
     // Between the lane and the working copies, around everything but the fast path.
     void pullFromLane();
