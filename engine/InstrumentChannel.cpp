@@ -271,18 +271,20 @@ void InstrumentChannel::beginFrame()
 
 void InstrumentChannel::renderVoiceLanes()
 {
-    // Every voice off the free list renders in this frame; lanes past the last of them
-    // are left out.
+    // Every voice off the free list renders in this frame, its envelope stepped first;
+    // lanes past the last of them are left out.
+    auto& v = voiceLanes;
     int count = 0;
 
     for (int lane = 0; lane < voiceCount; ++lane)
     {
         const bool sounding = ! laneVoices[lane]->isOnFreeList();
-        voiceLanes.sounding[lane] = sounding ? 1.0 : 0.0;
+        v.sounding[lane] = sounding ? 1.0 : 0.0;
+        v.prepared[lane] = sounding;
 
         if (sounding)
         {
-            laneVoices[lane]->prepareLane();
+            v.envelope[lane] = adsrEnvelopeNext (v.envelopes[lane]);
             count = lane + 1;
         }
     }

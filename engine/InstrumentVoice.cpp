@@ -46,6 +46,8 @@ InstrumentVoice::~InstrumentVoice() = default;
 
 void InstrumentVoice::setTarget (int kind, float value, double seconds)
 {
+    pullFromLane();
+
     if (kind == frequencyKind)
     {
         // No time (or no usable one) means no glide: the next render lands on the target.
@@ -57,10 +59,14 @@ void InstrumentVoice::setTarget (int kind, float value, double seconds)
     {
         velocity = value;
     }
+
+    pushToLane();
 }
 
 void InstrumentVoice::setValue (int kind, float value)
 {
+    pullFromLane();
+
     if (kind == frequencyKind)
     {
         currentFrequency = targetFrequency = value;
@@ -70,6 +76,8 @@ void InstrumentVoice::setValue (int kind, float value)
     {
         velocity = value;
     }
+
+    pushToLane();
 }
 
 float InstrumentVoice::getValue (int kind) const
@@ -156,8 +164,10 @@ void InstrumentVoice::noteOn()
 
 void InstrumentVoice::noteOff()
 {
+    pullFromLane();
     gate = false;
     adsrEnvelopeNoteOff (envelope);
+    pushToLane();
 }
 
 inline void InstrumentVoice::advanceGlide()
@@ -195,11 +205,11 @@ double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
 
 bool InstrumentVoice::render (int, float* out)
 {
-    if (! laneSampleReady)
+    if (lanes == nullptr || ! lanes->prepared[lane])
         return renderStraightforward (out);
 
-    laneSampleReady = false;
-    return finishFrame (lanes->output[lane], lanes->envelope[lane], out);
+    lanes->prepared[lane] = false;
+    return finishFrame (lanes->output[lane], lanes->envelope[lane], lanes->envelopes[lane], out);
 }
 
 [[gnu::noinline]] bool InstrumentVoice::renderStraightforward (float* out)
@@ -266,26 +276,27 @@ bool InstrumentVoice::renderOwnCopies (float* out)
     lowPass->cutoff = std::clamp (base * lowPassFactor, 60.0f, 15000.0f);
     x = twoPoleFilterProcessLowPass (*lowPass, x);
 
-    return finishFrame (x, e, out);
+    return finishFrame (x, e, envelope, out);
 }
 
-inline bool InstrumentVoice::finishFrame (float x, float e, float* out)
+// `stepped` is the envelope that gave e: the lane's, or the working copy.
+inline bool InstrumentVoice::finishFrame (float x, float e, AdsrEnvelope& stepped, float* out)
 {
     // Mono, on both channels: the engine always hands a voice a stereo frame.
     out[0] = out[1] = x;
 
-    if (envelope.stage == adsrStageIdle || e == 0.0f)
+    if (stepped.stage == adsrStageIdle || e == 0.0f)
     {
-        finish (x);
+        finish (x, stepped);
         return true;
     }
 
     return false;
 }
 
-void InstrumentVoice::finish (float lastSample)
+void InstrumentVoice::finish (float lastSample, AdsrEnvelope& stepped)
 {
-    adsrEnvelopeNoteOff (envelope);
+    adsrEnvelopeNoteOff (stepped);
     gate = false;
     tailSample = lastSample;
     tailGain = 1.0f;
@@ -298,23 +309,15 @@ void InstrumentVoice::attachLane (InstrumentVoiceLanes* voiceLanes, int index)
     pushToLane();
 }
 
-void InstrumentVoice::prepareLane()
-{
-    advanceGlide();
-    advanceLfoFade();
-
-    lanes->noteFrequency[lane] = currentFrequency;
-    lanes->lfoFade[lane] = lfoFade;
-    lanes->envelope[lane] = adsrEnvelopeNext (envelope);
-    laneSampleReady = true;
-}
-
 void InstrumentVoice::pullFromLane()
 {
     if (lanes == nullptr)
         return;
 
     auto& v = *lanes;
+    currentFrequency = v.currentFrequency[lane];
+    lfoFade = v.lfoFade[lane];
+    envelope = v.envelopes[lane];
     shapeOscillatorLanesStore (v.lfo, lane, lfo);
     shapeOscillatorLanesStore (v.oscillator, lane, oscillator);
     twoPoleFilterLanesStore (v.highPass, lane, *highPass);
@@ -330,6 +333,12 @@ void InstrumentVoice::pushToLane()
         return;
 
     auto& v = *lanes;
+    v.currentFrequency[lane] = currentFrequency;
+    v.targetFrequency[lane] = targetFrequency;
+    v.glideStep[lane] = glideStep;
+    v.lfoFade[lane] = lfoFade;
+    v.lfoFadeStep[lane] = lfoFadeStep;
+    v.envelopes[lane] = envelope;
     shapeOscillatorLanesLoad (v.lfo, lane, lfo);
     shapeOscillatorLanesLoad (v.oscillator, lane, oscillator);
     twoPoleFilterLanesLoad (v.highPass, lane, *highPass);

@@ -34,18 +34,15 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
-    // Makes lane `lane` of the channel's lanes this voice's home: from now on its
-    // oscillator, LFO, filters, rotation, filter envelope and note-on settings live there,
-    // and its own fields of them are working copies for the straightforward render.
+    // Makes lane `lane` of the channel's lanes this voice's home: from now on its glide,
+    // envelope, oscillator, LFO, filters, rotation, filter envelope and note-on settings
+    // live there, and its own fields of them are working copies for everything but the
+    // fast path. In the fast path the channel renders all lanes before the voices' render
+    // calls, and render only writes the lane's sample out and tests for the finish.
     void attachLane (InstrumentVoiceLanes* lanes, int lane);
 
-    // The fast path, for a voice that renders this frame: steps what the voice does on its
-    // own (glide, LFO fade, envelope) into its lane. The channel then renders all lanes,
-    // and render only writes the lane's sample out and tests for the finish.
-    void prepareLane();
-
     // The frequency the glide has reached, before pitch bend and LFO.
-    float getCurrentFrequency() const { return currentFrequency; }
+    float getCurrentFrequency() const { return lanes != nullptr ? lanes->currentFrequency[lane] : currentFrequency; }
 
     // The cutoffs the filters were given for the last frame, in Hz.
     double getHighPassCutoff() const { return lanes != nullptr ? lanes->highPass.cutoff[lane] : highPass->cutoff; }
@@ -55,8 +52,8 @@ private:
     void advanceGlide();
     void advanceLfoFade();
     double lfoFrequencyFor (const InstrumentFrame& in);
-    bool finishFrame (float x, float e, float* out);
-    void finish (float lastSample);
+    bool finishFrame (float x, float e, AdsrEnvelope& stepped, float* out);
+    void finish (float lastSample, AdsrEnvelope& stepped);
 
     // The straightforward render on the voice's working copies, between taking them from
     // the lane and giving them back; kept out of line, so that the fast path stays short.
@@ -68,6 +65,8 @@ private:
     void pushToLane();
 
     InstrumentChannel& instrument;
+    InstrumentVoiceLanes* lanes = nullptr; // next to the pool's links: the fast path reads
+    int lane = 0;                          // little else of the voice
 
     float currentFrequency = 400.0f;
     float targetFrequency = 400.0f;
@@ -102,8 +101,4 @@ private:
 
     float tailSample = 0.0f;
     float tailGain = 0.0f;
-
-    InstrumentVoiceLanes* lanes = nullptr;
-    int lane = 0;
-    bool laneSampleReady = false; // prepared for this frame, until render writes it out
 };

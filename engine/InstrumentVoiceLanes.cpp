@@ -11,6 +11,28 @@ namespace
 {
 constexpr float lowestLowPassDamping = 0.04f;
 
+// The glide, never past its target, and the LFO's fade-in. A lane that is not sounding
+// may move too: a note-on sets both afresh.
+DSP_LANES_DISPATCH
+void glide (InstrumentVoiceLanes& v, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float current = v.currentFrequency[i], target = v.targetFrequency[i], step = v.glideStep[i];
+        const float moved = current + step;
+        const float upwards = moved > target ? target : moved;
+        const float downwards = moved < target ? target : moved;
+        const float stepped = step > 0.0f ? upwards : downwards;
+        const float glided = step == 0.0f ? target : stepped;
+        v.currentFrequency[i] = target != current ? glided : current;
+
+        const float fade = v.lfoFade[i];
+        const float raised = fade + v.lfoFadeStep[i];
+        const float limited = 1.0f < raised ? 1.0f : raised;
+        v.lfoFade[i] = fade < 1.0f ? limited : fade;
+    }
+}
+
 // The LFO's rate and the modulation wheel's share of each LFO term. A locked LFO jumps to
 // the bar's phase; one that is not sounding stands still. The switches and `sounding` are
 // 1 or 0, so the products below are exact choices.
@@ -95,7 +117,7 @@ void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 {
     for (int i = 0; i < count; ++i)
     {
-        const float frequency = fastExp2OfFloat (v.pitchExponent[i]) * (in.bendFactor * v.noteFrequency[i]);
+        const float frequency = fastExp2OfFloat (v.pitchExponent[i]) * (in.bendFactor * v.currentFrequency[i]);
         v.soundingFrequency[i] = frequency;
         v.oscillatorFrequency[i] = frequency;
     }
@@ -159,6 +181,7 @@ void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int count, const Instr
         v.width[i] = lfoWidth;
     }
 
+    glide (v, count);
     prepareLfo (v, count, in);
     shapeOscillatorLanesSetShape (v.lfo, count, v.shape, v.width);
     shapeOscillatorLanesNext (v.lfo, count, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);

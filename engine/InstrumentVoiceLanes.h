@@ -1,21 +1,28 @@
 #pragma once
 
 #include "engine/InstrumentFrame.h"
+#include "engine/dsp/AdsrEnvelope.h"
 #include "engine/dsp/DspLanes.h"
 #include "engine/dsp/ShapeOscillatorLanes.h"
 #include "engine/dsp/TwoPoleFilterLanes.h"
 
-// The channel's voices side by side, one lane each: the home of every voice's oscillator,
-// LFO, filter memories, rotation phases and filter envelope, and of its note-on settings,
-// so that InstrumentVoice::render's work from the LFO to the low-pass runs for all voices
-// at once in loops that the compiler vectorises. A voice keeps only what it steps on its
-// own (glide, LFO fade, envelope) and hands in the results every frame. Every array starts
-// on a cache line, so that no vector of eight doubles straddles two.
+// The channel's voices side by side, one lane each: the home of every voice's glide,
+// envelope, LFO and its fade, oscillator, filter memories, rotation phases and filter
+// envelope, and of its note-on settings, so that InstrumentVoice::render's work runs for
+// all voices at once in loops that the compiler vectorises (the envelopes step one by one,
+// next to each other). Every array starts on a cache line, so that no vector of eight
+// doubles straddles two.
 struct alignas (64) InstrumentVoiceLanes
 {
     static constexpr int capacity = dspLaneCapacity;
 
     // The voices' state, carried from frame to frame.
+    float currentFrequency[capacity];  // Hz, the glide's position
+    float targetFrequency[capacity];
+    float glideStep[capacity];
+    float lfoFade[capacity];
+    float lfoFadeStep[capacity];
+    AdsrEnvelope envelopes[capacity];
     ShapeOscillatorLanes lfo;
     ShapeOscillatorLanes oscillator;
     TwoPoleFilterLanes highPass;
@@ -34,15 +41,14 @@ struct alignas (64) InstrumentVoiceLanes
     double gainModWheel[capacity];
     double pitchModWheel[capacity];
 
-    // Each frame from the voices: 1 for a voice that renders this frame, else 0 (its lane
-    // keeps its state), and what the sounding voices stepped on their own.
+    // Each frame: 1 for a voice that renders this frame, else 0 (its lane keeps its
+    // state), and the envelope levels of the sounding ones.
     double sounding[capacity];
-    float noteFrequency[capacity];     // Hz, after the glide
-    float lfoFade[capacity];
     float envelope[capacity];
 
-    // The voices' samples.
+    // The voices' samples, each marked until its voice has taken it.
     float output[capacity];
+    bool prepared[capacity];
 
     // Working values between the stages.
     double lfoFrequency[capacity];
