@@ -35,8 +35,14 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
 
     std::vector<SynthBase::Voice*> voices;
 
+    // The pool hands out the last voice added first: lanes are numbered from that end, so
+    // that the lanes in use stay together at the front and a few notes render only a few.
     for (int i = 0; i < voiceCount; ++i)
-        voices.push_back (new InstrumentVoice (this, initialEnvelopeTimes));
+    {
+        auto* voice = new InstrumentVoice (this, initialEnvelopeTimes);
+        laneVoices[voiceCount - 1 - i] = voice;
+        voices.push_back (voice);
+    }
 
     eventHandlers[(int) SynthEventType::noteOn] = handleNoteOn;
     eventHandlers[(int) SynthEventType::noteOff] = handleNoteOff;
@@ -51,6 +57,9 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
 
     initialise (voices);
     pitchBendRange = roundedBendRange();
+
+    for (int lane = 0; lane < voiceCount; ++lane)
+        laneVoices[lane]->attachLane (&voiceLanes, lane);
 }
 
 InstrumentChannel::~InstrumentChannel()
@@ -247,7 +256,45 @@ void InstrumentChannel::beginFrame()
     }
 
     in.modWheel = modWheel;
-    in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
+
+    // The wheel's frequency ratio, computed again only when the wheel or its range moved.
+    if (pitchBend != bendOfFactor || pitchBendRange != bendRangeOfFactor)
+    {
+        bendOfFactor = pitchBend;
+        bendRangeOfFactor = pitchBendRange;
+        in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
+    }
+
+    if (! referenceRendering)
+        renderVoiceLanes();
+}
+
+void InstrumentChannel::renderVoiceLanes()
+{
+    // Every voice off the free list renders in this frame, its envelope stepped first;
+    // lanes past the last of them are left out.
+    auto& v = voiceLanes;
+    int count = 0;
+
+    for (int lane = 0; lane < voiceCount; ++lane)
+    {
+        const bool sounding = ! laneVoices[lane]->isOnFreeList();
+        v.sounding[lane] = sounding ? 1.0 : 0.0;
+        v.prepared[lane] = sounding;
+
+        if (sounding)
+        {
+            v.envelope[lane] = adsrEnvelopeNext (v.envelopes[lane]);
+            count = lane + 1;
+        }
+    }
+
+    // Whole vectors of eight: the loops' tails that would take the rest one by one cost
+    // more than the idle lanes.
+    count = (count + 7) & ~7;
+
+    if (count > 0)
+        instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);
 }
 
 void InstrumentChannel::endFrame (float* frame)
@@ -283,7 +330,9 @@ void InstrumentChannel::endFrame (float* frame)
     const float lowPass = currentPlain (paramDelayLp);
     delayHighPass.cutoff = std::clamp ((double) (highPass * highPass * 20000.0f), 20.0, 20000.0);
     delayLowPass.cutoff = std::max (std::min (lowPass * lowPass * 20000.0f, 15000.0f), 60.0f);
-    const float y = twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d));
+    const float y = referenceRendering
+                        ? twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d))
+                        : twoPoleFilterProcessLowPassFast (delayLowPass, twoPoleFilterProcessHighPassFast (delayHighPass, d));
 
     // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
     const float a = y * feedback;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/InstrumentFrame.h"
+#include "engine/InstrumentVoiceLanes.h"
 #include "engine/SynthBaseChannel.h"
 #include "engine/dsp/AdsrEnvelope.h"
 #include "engine/dsp/ChorusLine.h"
@@ -9,7 +10,10 @@
 #include "engine/dsp/ThreeBandEq.h"
 #include "engine/dsp/TwoPoleFilter.h"
 
+#include <limits>
 #include <memory>
+
+class InstrumentVoice;
 
 // The instrument's engine: 32 voices and the effects chain on their sum (three-band
 // equaliser, tempo delay with its filters, width and mix, stereo chorus, channel swap and
@@ -51,6 +55,14 @@ public:
     // What every voice of the current frame shares.
     const InstrumentFrame& getFrameInputs() const { return frameInputs; }
 
+    // Off (the default): the sounding voices of each frame are rendered side by side in
+    // vectorised lanes with polynomial sines, cosines and powers of two, and the delay's
+    // filters take their coefficients from the same sine and cosine. On: each voice renders
+    // itself, and the delay filters run, with the straightforward formulas and the maths
+    // library, which the fast path is checked against; it sounds the same and costs several
+    // times as much.
+    void setReferenceRendering (bool on) { referenceRendering = on; }
+
 protected:
     void beginFrame() override;
 
@@ -88,4 +100,14 @@ private:
     EventHandler eventHandlers[synthEventTypeCount] {};
 
     InstrumentFrame frameInputs {};
+    // The wheel and range that frameInputs.bendFactor was computed from.
+    double bendOfFactor = std::numeric_limits<double>::quiet_NaN();
+    float bendRangeOfFactor = std::numeric_limits<float>::quiet_NaN();
+
+    void renderVoiceLanes();
+
+    static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
+    InstrumentVoiceLanes voiceLanes {};
+    InstrumentVoice* laneVoices[voiceCount] {}; // the voice that lives in each lane
+    bool referenceRendering = false;
 };

@@ -46,6 +46,8 @@ InstrumentVoice::~InstrumentVoice() = default;
 
 void InstrumentVoice::setTarget (int kind, float value, double seconds)
 {
+    pullFromLane();
+
     if (kind == frequencyKind)
     {
         // No time (or no usable one) means no glide: the next render lands on the target.
@@ -57,10 +59,14 @@ void InstrumentVoice::setTarget (int kind, float value, double seconds)
     {
         velocity = value;
     }
+
+    pushToLane();
 }
 
 void InstrumentVoice::setValue (int kind, float value)
 {
+    pullFromLane();
+
     if (kind == frequencyKind)
     {
         currentFrequency = targetFrequency = value;
@@ -70,6 +76,8 @@ void InstrumentVoice::setValue (int kind, float value)
     {
         velocity = value;
     }
+
+    pushToLane();
 }
 
 float InstrumentVoice::getValue (int kind) const
@@ -82,11 +90,13 @@ float InstrumentVoice::getValue (int kind) const
 
 void InstrumentVoice::setSampleRate (double rate)
 {
+    pullFromLane();
     Voice::setSampleRate (rate);
     oscillator.sampleRate = lfo.sampleRate = rate;
     lowPass->sampleRate = highPass->sampleRate = rate;
     inverseSampleRate = 1.0 / rate;
     twoPoleFilterReset (*highPass);
+    pushToLane();
 }
 
 bool InstrumentVoice::isSustainPedalDown() const
@@ -96,6 +106,7 @@ bool InstrumentVoice::isSustainPedalDown() const
 
 void InstrumentVoice::noteOn()
 {
+    pullFromLane();
     const auto& in = instrument;
     gate = true;
 
@@ -148,19 +159,20 @@ void InstrumentVoice::noteOn()
     highPassModWheel = isOn (in.targetPlain (paramLfoHpModWheel));
     gainModWheel = isOn (in.targetPlain (paramLfoGainModWheel));
     pitchModWheel = isOn (in.targetPlain (paramLfoPitchModWheel));
+    pushToLane();
 }
 
 void InstrumentVoice::noteOff()
 {
+    pullFromLane();
     gate = false;
     adsrEnvelopeNoteOff (envelope);
+    pushToLane();
 }
 
-bool InstrumentVoice::render (int channelCount, float* out)
+inline void InstrumentVoice::advanceGlide()
 {
-    const InstrumentFrame& in = instrument.getFrameInputs();
-
-    // Glide, never past the target.
+    // Never past the target.
     if (targetFrequency != currentFrequency)
     {
         currentFrequency += glideStep;
@@ -170,26 +182,52 @@ bool InstrumentVoice::render (int channelCount, float* out)
         if (glideStep == 0.0f || passed)
             currentFrequency = targetFrequency;
     }
+}
 
+inline void InstrumentVoice::advanceLfoFade()
+{
     if (lfoFade < 1.0f)
         lfoFade = std::min (lfoFade + lfoFadeStep, 1.0f);
+}
 
-    // LFO: free-running, locked to the bar, or at the host tempo from its key-synced start.
-    double lfoFrequency = in.lfoFrequency;
+// LFO: free-running, locked to the bar, or at the host tempo from its key-synced start.
+double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
+{
+    if (! in.lfoBarLocked)
+        return in.lfoFrequency;
 
-    if (in.lfoBarLocked)
-    {
-        if (lfoKeySync)
-        {
-            lfoFrequency = in.lfoSyncedFrequency;
-        }
-        else
-        {
-            lfo.phase = in.lfoBarPhase;
-            lfoFrequency = 0.0;
-        }
-    }
+    if (lfoKeySync)
+        return in.lfoSyncedFrequency;
 
+    lfo.phase = in.lfoBarPhase;
+    return 0.0;
+}
+
+bool InstrumentVoice::render (int, float* out)
+{
+    if (lanes == nullptr || ! lanes->prepared[lane])
+        return renderStraightforward (out);
+
+    lanes->prepared[lane] = false;
+    return finishFrame (lanes->output[lane], lanes->envelope[lane], lanes->envelopes[lane], out);
+}
+
+[[gnu::noinline]] bool InstrumentVoice::renderStraightforward (float* out)
+{
+    pullFromLane();
+    const bool finished = renderOwnCopies (out);
+    pushToLane();
+    return finished;
+}
+
+bool InstrumentVoice::renderOwnCopies (float* out)
+{
+    const InstrumentFrame& in = instrument.getFrameInputs();
+
+    advanceGlide();
+    advanceLfoFade();
+
+    const double lfoFrequency = lfoFrequencyFor (in);
     shapeOscillatorSetShape (lfo, in.lfoShape, in.lfoWidth);
     const float l = shapeOscillatorNext (lfo, lfoFrequency, in.lfoPhaseOffset) * lfoFade;
 
@@ -238,19 +276,85 @@ bool InstrumentVoice::render (int channelCount, float* out)
     lowPass->cutoff = std::clamp (base * lowPassFactor, 60.0f, 15000.0f);
     x = twoPoleFilterProcessLowPass (*lowPass, x);
 
-    for (int c = 0; c < channelCount; ++c)
-        out[c] = x;
+    return finishFrame (x, e, envelope, out);
+}
 
-    if (envelope.stage == adsrStageIdle || e == 0.0f)
+// `stepped` is the envelope that gave e: the lane's, or the working copy.
+inline bool InstrumentVoice::finishFrame (float x, float e, AdsrEnvelope& stepped, float* out)
+{
+    // Mono, on both channels: the engine always hands a voice a stereo frame.
+    out[0] = out[1] = x;
+
+    if (stepped.stage == adsrStageIdle || e == 0.0f)
     {
-        adsrEnvelopeNoteOff (envelope);
-        gate = false;
-        tailSample = x;
-        tailGain = 1.0f;
+        finish (x, stepped);
         return true;
     }
 
     return false;
+}
+
+void InstrumentVoice::finish (float lastSample, AdsrEnvelope& stepped)
+{
+    adsrEnvelopeNoteOff (stepped);
+    gate = false;
+    tailSample = lastSample;
+    tailGain = 1.0f;
+}
+
+void InstrumentVoice::attachLane (InstrumentVoiceLanes* voiceLanes, int index)
+{
+    lanes = voiceLanes;
+    lane = index;
+    pushToLane();
+}
+
+void InstrumentVoice::pullFromLane()
+{
+    if (lanes == nullptr)
+        return;
+
+    auto& v = *lanes;
+    currentFrequency = v.currentFrequency[lane];
+    lfoFade = v.lfoFade[lane];
+    envelope = v.envelopes[lane];
+    shapeOscillatorLanesStore (v.lfo, lane, lfo);
+    shapeOscillatorLanesStore (v.oscillator, lane, oscillator);
+    twoPoleFilterLanesStore (v.highPass, lane, *highPass);
+    twoPoleFilterLanesStore (v.lowPass, lane, *lowPass);
+    rotationPhaseX = v.rotationPhaseX[lane];
+    rotationPhaseY = v.rotationPhaseY[lane];
+    filterEnvelope = v.filterEnvelope[lane];
+}
+
+void InstrumentVoice::pushToLane()
+{
+    if (lanes == nullptr)
+        return;
+
+    auto& v = *lanes;
+    v.currentFrequency[lane] = currentFrequency;
+    v.targetFrequency[lane] = targetFrequency;
+    v.glideStep[lane] = glideStep;
+    v.lfoFade[lane] = lfoFade;
+    v.lfoFadeStep[lane] = lfoFadeStep;
+    v.envelopes[lane] = envelope;
+    shapeOscillatorLanesLoad (v.lfo, lane, lfo);
+    shapeOscillatorLanesLoad (v.oscillator, lane, oscillator);
+    twoPoleFilterLanesLoad (v.highPass, lane, *highPass);
+    twoPoleFilterLanesLoad (v.lowPass, lane, *lowPass);
+    v.rotationPhaseX[lane] = rotationPhaseX;
+    v.rotationPhaseY[lane] = rotationPhaseY;
+    v.filterEnvelope[lane] = filterEnvelope;
+
+    v.filterEnvelopeStep[lane] = filterEnvelopeStep;
+    v.gainVelocityFactor[lane] = gainVelocityFactor;
+    v.lowPassVelocityFactor[lane] = lowPassVelocityFactor;
+    v.lfoKeySync[lane] = lfoKeySync ? 1.0 : 0.0;
+    v.lowPassModWheel[lane] = lowPassModWheel ? 1.0 : 0.0;
+    v.highPassModWheel[lane] = highPassModWheel ? 1.0 : 0.0;
+    v.gainModWheel[lane] = gainModWheel ? 1.0 : 0.0;
+    v.pitchModWheel[lane] = pitchModWheel ? 1.0 : 0.0;
 }
 
 void InstrumentVoice::renderTail (int channelCount, float* out)

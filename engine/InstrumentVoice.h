@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InstrumentVoiceLanes.h"
 #include "engine/SynthBaseVoice.h"
 #include "engine/dsp/AdsrEnvelope.h"
 #include "engine/dsp/ShapeOscillator.h"
@@ -33,15 +34,39 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
+    // Makes lane `lane` of the channel's lanes this voice's home: from now on its glide,
+    // envelope, oscillator, LFO, filters, rotation, filter envelope and note-on settings
+    // live there, and its own fields of them are working copies for everything but the
+    // fast path. In the fast path the channel renders all lanes before the voices' render
+    // calls, and render only writes the lane's sample out and tests for the finish.
+    void attachLane (InstrumentVoiceLanes* lanes, int lane);
+
     // The frequency the glide has reached, before pitch bend and LFO.
-    float getCurrentFrequency() const { return currentFrequency; }
+    float getCurrentFrequency() const { return lanes != nullptr ? lanes->currentFrequency[lane] : currentFrequency; }
 
     // The cutoffs the filters were given for the last frame, in Hz.
-    double getHighPassCutoff() const { return highPass->cutoff; }
-    double getLowPassCutoff() const { return lowPass->cutoff; }
+    double getHighPassCutoff() const { return lanes != nullptr ? lanes->highPass.cutoff[lane] : highPass->cutoff; }
+    double getLowPassCutoff() const { return lanes != nullptr ? lanes->lowPass.cutoff[lane] : lowPass->cutoff; }
 
 private:
+    void advanceGlide();
+    void advanceLfoFade();
+    double lfoFrequencyFor (const InstrumentFrame& in);
+    bool finishFrame (float x, float e, AdsrEnvelope& stepped, float* out);
+    void finish (float lastSample, AdsrEnvelope& stepped);
+
+    // The straightforward render on the voice's working copies, between taking them from
+    // the lane and giving them back; kept out of line, so that the fast path stays short.
+    bool renderStraightforward (float* out);
+    bool renderOwnCopies (float* out);
+
+    // Between the lane and the working copies, around everything but the fast path.
+    void pullFromLane();
+    void pushToLane();
+
     InstrumentChannel& instrument;
+    InstrumentVoiceLanes* lanes = nullptr; // next to the pool's links: the fast path reads
+    int lane = 0;                          // little else of the voice
 
     float currentFrequency = 400.0f;
     float targetFrequency = 400.0f;

@@ -1,5 +1,6 @@
 #include "bench/dsp/PerSample.h"
 #include "engine/dsp/TwoPoleFilter.h"
+#include "engine/dsp/TwoPoleFilterLanes.h"
 
 // One filter sample with its coefficients recomputed, as every voice and the delay run it.
 template <bool highPass>
@@ -27,3 +28,38 @@ static void twoPoleFilterSample (benchmark::State& state)
 }
 BENCHMARK_TEMPLATE (twoPoleFilterSample, false)->Name ("twoPoleFilterProcessLowPass");
 BENCHMARK_TEMPLATE (twoPoleFilterSample, true)->Name ("twoPoleFilterProcessHighPass");
+
+// The same for all lanes at once: per_sample is the time of one lane's sample.
+template <bool highPass>
+static void twoPoleFilterLanesSample (benchmark::State& state)
+{
+    constexpr int lanes = dspLaneCapacity;
+    TwoPoleFilterLanes filters {};
+    for (int i = 0; i < lanes; ++i)
+        filters.damping[i] = 0.7;
+
+    const auto& input = benchInput();
+    float samples[lanes];
+    float sum = 0.0f;
+    for (auto _ : state)
+    {
+        for (int n = 0; n < benchBlockSize; ++n)
+        {
+            for (int i = 0; i < lanes; ++i)
+            {
+                filters.cutoff[i] = 1000.0 + n + i;
+                samples[i] = input[(size_t) ((n + i) % benchBlockSize)];
+            }
+            if (highPass)
+                twoPoleFilterLanesProcessHighPass (filters, lanes, 88200.0, samples, nullptr);
+            else
+                twoPoleFilterLanesProcessLowPass (filters, lanes, 88200.0, samples, nullptr);
+            sum += samples[n % lanes];
+        }
+        benchmark::DoNotOptimize (sum);
+    }
+
+    reportPerSample (state, (int64_t) benchBlockSize * lanes);
+}
+BENCHMARK_TEMPLATE (twoPoleFilterLanesSample, false)->Name ("twoPoleFilterLanesProcessLowPass");
+BENCHMARK_TEMPLATE (twoPoleFilterLanesSample, true)->Name ("twoPoleFilterLanesProcessHighPass");

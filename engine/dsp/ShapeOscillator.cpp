@@ -5,11 +5,6 @@
 namespace
 {
 constexpr double twoPi = 2.0 * 3.141592653589793;
-constexpr float narrowestWidth = 0.015f;
-
-// The squeezed sine stops just short of a full cycle, so the rest of the period holds
-// sin(2 pi 0.9999), a small negative value.
-constexpr float lastCyclePosition = 0.9999f;
 
 float fold (float v)
 {
@@ -31,7 +26,7 @@ double wrapDown (double p)
 void shapeOscillatorSetShape (ShapeOscillator& oscillator, float shape, float width)
 {
     oscillator.shape = fold (shape);
-    oscillator.width = std::fmax (fold (width), narrowestWidth);
+    oscillator.width = std::fmax (fold (width), shapeOscillatorNarrowestWidth);
 }
 
 float shapeOscillatorNext (ShapeOscillator& oscillator, double frequency, double phaseOffset)
@@ -42,7 +37,7 @@ float shapeOscillatorNext (ShapeOscillator& oscillator, double frequency, double
     if (p < 0.0)
         p -= std::floor (p);
 
-    const float u = std::fmin ((float) (p / oscillator.width), lastCyclePosition);
+    const float u = std::fmin ((float) (p / oscillator.width), shapeOscillatorLastCyclePosition);
     const float s = std::sin ((float) (twoPi * u));
     const float sign = s > 0.0f ? 1.0f : -1.0f;
     return s + (sign - s) * oscillator.shape;

@@ -11,6 +11,11 @@ struct ShapeOscillator
     float width;       // share of the period that holds the waveform, 0.015..1 after folding
 };
 
+// The narrowest width after folding, and the cycle position where the squeezed sine stops:
+// the rest of the period holds sin(2 pi 0.9999), a small negative value.
+constexpr float shapeOscillatorNarrowestWidth = 0.015f;
+constexpr float shapeOscillatorLastCyclePosition = 0.9999f;
+
 // Folds both values back into 0..1 (once at each end) and keeps the width at least 0.015.
 void shapeOscillatorSetShape (ShapeOscillator& oscillator, float shape, float width);
 

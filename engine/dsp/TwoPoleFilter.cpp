@@ -1,29 +1,21 @@
 #include "engine/dsp/TwoPoleFilter.h"
 
+#include "engine/dsp/TwoPoleFilterCoefficients.h"
+
 #include <cmath>
 
 namespace
 {
 constexpr double pi = 3.141592653589793;
 
-// Cutoffs at or above half the sample rate would turn the tangent negative or infinite
-// and the filter unstable. Users limit their cutoffs to 20 kHz, which only reaches this
-// at engine rates below about 41 kHz.
-constexpr double highestCutoffRatio = 0.49;
-
-float lowPassStep (TwoPoleFilter& f, float input)
+double limitedCutoff (const TwoPoleFilter& f)
 {
-    const double cutoff = std::fmin (f.cutoff, highestCutoffRatio * f.sampleRate);
-    const double c = 1.0 / std::tan (pi * cutoff / f.sampleRate);
-    const double a0 = 1.0 / (1.0 + f.damping * c + c * c);
+    return std::fmin (f.cutoff, twoPoleFilterHighestCutoffRatio * f.sampleRate);
+}
 
-    f.c = c;
-    f.a0 = a0;
-    f.a1 = 2.0 * a0;
-    f.a2 = a0;
-    f.b1 = 2.0 * (1.0 - c * c) * a0;
-    f.b2 = (1.0 - f.damping * c + c * c) * a0;
-
+// One sample with the coefficients just stored.
+float applyCoefficients (TwoPoleFilter& f, float input)
+{
     const double x = input;
     const double y = f.a0 * x + f.a1 * f.x1 + f.a2 * f.x2 - f.b1 * f.y1 - f.b2 * f.y2;
     const float rounded = (float) y;
@@ -34,6 +26,34 @@ float lowPassStep (TwoPoleFilter& f, float input)
     f.y1 = rounded;
     return rounded;
 }
+float lowPassStep (TwoPoleFilter& f, float input)
+{
+    const double c = 1.0 / std::tan (pi * limitedCutoff (f) / f.sampleRate);
+    const double a0 = 1.0 / (1.0 + f.damping * c + c * c);
+
+    f.c = c;
+    f.a0 = a0;
+    f.a1 = 2.0 * a0;
+    f.a2 = a0;
+    f.b1 = 2.0 * (1.0 - c * c) * a0;
+    f.b2 = (1.0 - f.damping * c + c * c) * a0;
+    return applyCoefficients (f, input);
+}
+
+float fastLowPassStep (TwoPoleFilter& f, float input)
+{
+    const double w = pi * limitedCutoff (f) / f.sampleRate;
+    const auto [a0, b1, b2] = twoPoleFilterFastCoefficients (w, f.damping);
+
+    f.c = fastCosReduced (w) / fastSinReduced (w);
+    f.a0 = a0;
+    f.a1 = 2.0 * a0;
+    f.a2 = a0;
+    f.b1 = b1;
+    f.b2 = b2;
+    return applyCoefficients (f, input);
+}
+
 } // namespace
 
 float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x)
@@ -44,6 +64,16 @@ float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x)
 float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x)
 {
     return lowPassStep (filter, x) - x;
+}
+
+float twoPoleFilterProcessLowPassFast (TwoPoleFilter& filter, float x)
+{
+    return fastLowPassStep (filter, x);
+}
+
+float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x)
+{
+    return fastLowPassStep (filter, x) - x;
 }
 
 void twoPoleFilterReset (TwoPoleFilter& filter)

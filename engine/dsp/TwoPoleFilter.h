@@ -14,12 +14,23 @@ struct TwoPoleFilter
     double y1, y2;     // the previous two low-pass outputs, rounded to single precision
 };
 
+// Cutoffs are held below this fraction of the sample rate: at half the rate and above the
+// tangent turns negative or infinite and the filter unstable. Users limit their cutoffs to
+// 20 kHz, which only reaches this at engine rates below about 41 kHz.
+constexpr double twoPoleFilterHighestCutoffRatio = 0.49;
+
 // One low-pass sample; unity gain at 0 Hz.
 float twoPoleFilterProcessLowPass (TwoPoleFilter& filter, float x);
 
 // One sample of the same filter returned as low-pass output minus input: the high-pass
 // response with inverted sign. The state holds low-pass values as in the low-pass form.
 float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x);
+
+// The fast forms of both: the same response and fields, with the coefficients taken from a
+// polynomial sine and cosine of the cutoff angle instead of the maths library's tangent
+// (see TwoPoleFilterCoefficients.h).
+float twoPoleFilterProcessLowPassFast (TwoPoleFilter& filter, float x);
+float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x);
 
 // Clears the memory; coefficients and settings stay.
 void twoPoleFilterReset (TwoPoleFilter& filter);

@@ -153,3 +153,40 @@ TEST (TwoPoleFilter, ResetClearsTheMemoryButKeepsTheSettings)
         EXPECT_EQ (twoPoleFilterProcessLowPass (filter, x), twoPoleFilterProcessLowPass (fresh, x)) << n;
     }
 }
+
+TEST (TwoPoleFilter, FastFormsFollowTheStraightforwardOnes)
+{
+    // The delay's filters: cutoffs moving every sample over 20..20000 Hz, beyond the highest
+    // cutoff at a low rate, dampings from a sharp resonance to heavily damped.
+    struct Case { double sampleRate; bool highPass; };
+    const Case cases[] = { { 88200.0, false }, { 96000.0, true }, { 44100.0, false }, { 384000.0, true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.sampleRate << (c.highPass ? " high-pass" : " low-pass"));
+        auto reference = makeFilter (1000.0, 0.7, c.sampleRate);
+        auto fast = reference;
+        uint32_t noise = 99;
+        double worst = 0.0, worstCoefficient = 0.0;
+
+        for (int n = 0; n < (int) c.sampleRate; ++n)
+        {
+            noise = noise * 1664525u + 1013904223u;
+            const float x = (float) (noise >> 8) / 16777216.0f - 0.5f;
+            reference.cutoff = fast.cutoff = 20.0 * std::pow (1000.0, 0.5 + 0.5 * std::sin (n * 3e-4));
+            reference.damping = fast.damping = 0.04 + 2.9 * (0.5 + 0.5 * std::sin (n * 7e-4));
+
+            const float expected = c.highPass ? twoPoleFilterProcessHighPass (reference, x) : twoPoleFilterProcessLowPass (reference, x);
+            const float actual = c.highPass ? twoPoleFilterProcessHighPassFast (fast, x) : twoPoleFilterProcessLowPassFast (fast, x);
+            worst = std::max (worst, (double) std::fabs (actual - expected));
+
+            for (auto [a, b] : { std::pair (fast.a0, reference.a0), std::pair (fast.a1, reference.a1), std::pair (fast.a2, reference.a2),
+                                 std::pair (fast.b1, reference.b1), std::pair (fast.b2, reference.b2), std::pair (fast.c, reference.c) })
+                worstCoefficient = std::max (worstCoefficient, std::fabs (a - b) / std::max (1.0, std::fabs (b)));
+        }
+
+        // Coefficients near 0 (b1 at a quarter of the rate) are compared on the scale of 1.
+        EXPECT_LT (worst, 1e-6);
+        EXPECT_LT (worstCoefficient, 1e-12);
+    }
+}
