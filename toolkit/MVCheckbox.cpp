@@ -40,14 +40,12 @@ void MVCheckbox::switchButtonToggled (MVSwitchButton*, bool isOn)
 
 void MVCheckbox::mouseEnter (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseEntered (this, parameterIndex);
+    reportMouseEntered();
 }
 
 void MVCheckbox::mouseExit (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseExited (this, parameterIndex);
+    reportMouseExited();
 }
 
 void MVCheckbox::resized()

@@ -25,17 +25,13 @@ float MVDragControl::valueAfterWheel (float v, float wheelDeltaY, bool fine) noe
 
 void MVDragControl::mouseEnter (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseEntered (this, parameterIndex);
-
+    reportMouseEntered();
     repaint();
 }
 
 void MVDragControl::mouseExit (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseExited (this, parameterIndex);
-
+    reportMouseExited();
     repaint();
 }
 

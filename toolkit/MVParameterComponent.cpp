@@ -43,6 +43,18 @@ void MVParameterComponent::setValueFor (int, float newValue)
     setValueAndRepaint (newValue);
 }
 
+void MVParameterComponent::reportMouseEntered()
+{
+    if (delegate != nullptr)
+        delegate->mouseEntered (this, parameterIndex);
+}
+
+void MVParameterComponent::reportMouseExited()
+{
+    if (delegate != nullptr)
+        delegate->mouseExited (this, parameterIndex);
+}
+
 bool MVParameterComponent::refreshFromDelegate (bool notify)
 {
     if (delegate == nullptr)

@@ -37,6 +37,10 @@ public:
     virtual bool refreshFromDelegate (bool notify);
 
 protected:
+    // Tell the delegate, when there is one, that the pointer entered or left the widget.
+    void reportMouseEntered();
+    void reportMouseExited();
+
     MVParameterDelegate* delegate = nullptr;
     float value = 0.0f; // normalised, 0..1
     int parameterIndex = unbound;

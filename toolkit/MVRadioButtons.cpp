@@ -180,17 +180,13 @@ void MVRadioButtons::radioButtonClicked (int id)
 
 void MVRadioButtons::mouseEnter (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseEntered (this, parameterIndex);
-
+    reportMouseEntered();
     repaint();
 }
 
 void MVRadioButtons::mouseExit (const juce::MouseEvent&)
 {
-    if (delegate != nullptr)
-        delegate->mouseExited (this, parameterIndex);
-
+    reportMouseExited();
     repaint();
 }
 

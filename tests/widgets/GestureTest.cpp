@@ -242,6 +242,36 @@ TEST_F (GuiTest, RadioAndCheckboxClicksAreCompleteGestures)
     EXPECT_TRUE (delegate.violations.empty());
 }
 
+TEST_F (GuiTest, EveryParameterWidgetReportsThePointerEnteringAndLeaving)
+{
+    MVImageKnob knob;
+    MVSlider slider;
+    MVRadioButtons radio;
+    LumoraCheckbox box;
+    MVParameterComponent* widgets[] = { &knob, &slider, &radio, &box };
+
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE ("widget " + std::to_string (i));
+        auto& w = *widgets[i];
+        w.setParameterIndex (i);
+        w.setBounds (0, 0, 40, 40);
+
+        // Without a delegate there is no one to tell.
+        w.mouseEnter (mouseAt (w, 20, 20));
+        w.mouseExit (mouseAt (w, 20, 20));
+
+        RecordingDelegate delegate;
+        w.setDelegate (&delegate);
+        w.setEnabled (false);
+        w.mouseEnter (mouseAt (w, 20, 20));
+        w.mouseExit (mouseAt (w, 20, 20));
+        EXPECT_EQ (delegate.calls, (Calls { "entered " + std::to_string (i), "exited " + std::to_string (i) }))
+            << "reported whether or not the widget is enabled";
+        w.setDelegate (nullptr);
+    }
+}
+
 // Presses, drags, releases, double-clicks, wheel steps and enabling or disabling of the
 // widgets and their page, in random order (including orders JUCE would not deliver):
 // no gesture may nest or end unbegun, and once every mouse button is up none is open.
