@@ -114,14 +114,6 @@ void placeIn (juce::Component& parent, juce::Component& child, juce::Rectangle<i
     parent.addAndMakeVisible (child);
 }
 
-juce::Image solidImage (int w, int h, juce::Colour colour)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    juce::Graphics g (image);
-    g.fillAll (colour);
-    return image;
-}
-
 juce::Image coordinatePicture (int w, int h)
 {
     juce::Image image (juce::Image::ARGB, w, h, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/toolkit/ImageTestSupport.h"
 #include "toolkit/BoxPieces.h"
 #include "toolkit/MVParameterComponent.h"
 
@@ -67,9 +68,6 @@ juce::Image paintToImage (juce::Component& c);
 
 // Gives the child its bounds and makes it a visible child of the parent.
 void placeIn (juce::Component& parent, juce::Component& child, juce::Rectangle<int> bounds);
-
-// A picture of the given size filled with one colour.
-juce::Image solidImage (int w, int h, juce::Colour colour);
 
 // A picture whose every pixel tells where it came from: red = x, green = y.
 juce::Image coordinatePicture (int w, int h);
