@@ -28,12 +28,6 @@ namespace
         return png;
     }
 
-    std::vector<uint8_t> readFile (const std::string& path)
-    {
-        std::ifstream in (path, std::ios::binary);
-        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
-    }
-
     png_image describeImage (int width, int height, uint32_t format)
     {
         png_image image {};
@@ -72,13 +66,19 @@ std::vector<uint8_t> makeTestPngInFormat (int width, int height, uint32_t format
     return writePng (image, pixels.data(), colourMap.data());
 }
 
+std::vector<uint8_t> readTestFile (const std::string& path)
+{
+    std::ifstream in (path, std::ios::binary);
+    return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
+}
+
 std::vector<uint8_t> readSystemTestFont()
 {
     for (const char* path : { "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                               "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
                               "/usr/share/fonts/truetype/freefont/FreeSans.ttf" })
     {
-        auto bytes = readFile (path);
+        auto bytes = readTestFile (path);
 
         if (! bytes.empty())
             return bytes;

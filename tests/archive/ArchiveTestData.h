@@ -17,6 +17,9 @@ std::vector<uint8_t> makeTestPng (int width, int height, uint32_t argb);
 // colour-mapped format...), with arbitrary pixels.
 std::vector<uint8_t> makeTestPngInFormat (int width, int height, uint32_t format);
 
+// The whole content of a file; nothing when it cannot be read.
+std::vector<uint8_t> readTestFile (const std::string& path);
+
 // The bytes of a TrueType font installed on the machine (DejaVu Sans, which Debian's
 // fontconfig pulls in), or nothing when none is found.
 std::vector<uint8_t> readSystemTestFont();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace
@@ -24,12 +23,6 @@ namespace
 
         fs::path path;
     };
-
-    std::vector<uint8_t> readFile (const fs::path& path)
-    {
-        std::ifstream in (path, std::ios::binary);
-        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
-    }
 }
 
 TEST (AssetArchiveWriter, PacksIndexThenDataInTheArchiveLayout)
@@ -91,14 +84,14 @@ TEST (AssetArchiveWriter, WritesTheFileWholeOrLeavesItAsItWas)
     std::string error;
 
     ASSERT_TRUE (writeAssetArchive (entries, path.string(), error)) << error;
-    EXPECT_EQ (readFile (path), packTestArchive (entries));
+    EXPECT_EQ (readTestFile (path.string()), packTestArchive (entries));
 
     const std::vector<AssetArchiveEntry> replacement { { "b.png", { 4 } } };
     ASSERT_TRUE (writeAssetArchive (replacement, path.string(), error)) << error;
-    EXPECT_EQ (readFile (path), packTestArchive (replacement));
+    EXPECT_EQ (readTestFile (path.string()), packTestArchive (replacement));
 
     EXPECT_FALSE (writeAssetArchive ({ { std::string (64, 'x'), { 1 } } }, path.string(), error));
-    EXPECT_EQ (readFile (path), packTestArchive (replacement));
+    EXPECT_EQ (readTestFile (path.string()), packTestArchive (replacement));
 
     EXPECT_FALSE (writeAssetArchive (entries, (folder.path / "missing" / "Assets.mva").string(), error));
     EXPECT_FALSE (error.empty());
