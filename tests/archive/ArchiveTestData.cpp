@@ -95,11 +95,6 @@ std::vector<uint8_t> packTestArchive (const std::vector<AssetArchiveEntry>& entr
     return archive;
 }
 
-void patchU32 (std::vector<uint8_t>& bytes, int64_t position, uint32_t value)
-{
-    AssetArchiveFormat::writeU32 (bytes.data() + position, value);
-}
-
 int64_t offsetFieldPosition (int count, int entry)
 {
     return AssetArchiveFormat::headerSize + AssetArchiveFormat::nameFieldSize * count + 4 * entry;
@@ -143,19 +138,15 @@ std::vector<DamagedArchive> makeDamagedArchives()
     const auto imageSize = (int64_t) healthyEntries[image].data.size();
     const auto fileSize = (int64_t) healthy.size();
 
-    auto withCount = [&] (uint32_t n)
+    // The healthy archive with 4 bytes overwritten by a little-endian value.
+    auto withField = [&] (int64_t position, int64_t value)
     {
         auto bytes = healthy;
-        patchU32 (bytes, 4, n);
+        AssetArchiveFormat::writeU32 (bytes.data() + position, (uint32_t) value);
         return bytes;
     };
 
-    auto withImageField = [&] (int64_t position, int64_t value)
-    {
-        auto bytes = healthy;
-        patchU32 (bytes, position, (uint32_t) value);
-        return bytes;
-    };
+    auto withCount = [&] (uint32_t n) { return withField (4, n); };
 
     auto cutTo = [&] (int64_t size)
     {
@@ -218,12 +209,12 @@ std::vector<DamagedArchive> makeDamagedArchives()
         { "n whose index size wraps round in 32 bits", withCount (0x38E38E39), "image.png", false, true },
         { "n = 0xffffffff", withCount (0xffffffff), "image.png", false, true },
         { "index one byte short", cutTo (AssetArchiveFormat::indexSize ((uint32_t) count) - 1), "first.png", false, true },
-        { "negative offset", withImageField (imageOffsetField, -1), "image.png", false, true },
-        { "most negative offset", withImageField (imageOffsetField, INT32_MIN), "image.png", false, true },
-        { "offset at the end of the file", withImageField (imageOffsetField, fileSize), "image.png", false, true },
-        { "negative size", withImageField (imageSizeField, -5), "image.png", false, true },
-        { "size one byte past the end", withImageField (imageSizeField, fileSize - imageOffset + 1), "image.png", false, true },
-        { "offset plus size wrapping round in 32 bits", withImageField (imageSizeField, INT32_MAX), "image.png", false, true },
+        { "negative offset", withField (imageOffsetField, -1), "image.png", false, true },
+        { "most negative offset", withField (imageOffsetField, INT32_MIN), "image.png", false, true },
+        { "offset at the end of the file", withField (imageOffsetField, fileSize), "image.png", false, true },
+        { "negative size", withField (imageSizeField, -5), "image.png", false, true },
+        { "size one byte past the end", withField (imageSizeField, fileSize - imageOffset + 1), "image.png", false, true },
+        { "offset plus size wrapping round in 32 bits", withField (imageSizeField, INT32_MAX), "image.png", false, true },
         { "file cut inside the entry", cutTo (imageOffset + imageSize / 2), "image.png", false, true },
         { "name field without a NUL, looked up by its 64 bytes", noNul, sixtyFour, false, true },
         { "name field without a NUL, looked up across the next field", noNul, sixtyFour + "font.ttf", false, true },

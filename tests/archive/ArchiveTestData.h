@@ -27,9 +27,6 @@ std::vector<uint8_t> readSystemTestFont();
 // An archive packed by the writer; fails the calling test when the writer refuses.
 std::vector<uint8_t> packTestArchive (const std::vector<AssetArchiveEntry>& entries);
 
-// Overwrites 4 bytes of an archive with a little-endian value.
-void patchU32 (std::vector<uint8_t>& bytes, int64_t position, uint32_t value);
-
 // Positions of an entry's offset and size fields in an archive of count entries.
 int64_t offsetFieldPosition (int count, int entry);
 int64_t sizeFieldPosition (int count, int entry);
