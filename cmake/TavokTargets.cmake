@@ -39,10 +39,16 @@ function(tavok_juce_target target)
 endfunction()
 
 # Registers every sub-folder that has a CMakeLists.txt, so that each area adds its own
-# tests, tools or benchmarks without touching a shared list.
+# tests, tools or benchmarks without touching a shared list. In the engine-only build
+# (no JUCE) only the folders named after JUCE_FREE are taken.
 function(tavok_add_child_folders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "JUCE_FREE")
+  if(TAVOK_ENGINE_ONLY)
+    set(children ${arg_JUCE_FREE})
+  else()
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+  endif()
   foreach(child IN LISTS children)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})

@@ -38,5 +38,3 @@ else
   echo "All packages present."
 fi
 
-# The Overpass fonts of the artwork come from npm at a pinned version, checked by SHA-256.
-"$(dirname "$0")/fetch-fonts.sh"
