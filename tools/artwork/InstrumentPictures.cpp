@@ -16,6 +16,7 @@ using juce::PathStrokeType;
 using juce::Point;
 using juce::Rectangle;
 using Shapes::BoxLook;
+using Shapes::strokeRound;
 
 constexpr float halfSweep = 2.3561945f; // knob travel either side of straight up
 
@@ -26,11 +27,6 @@ BoxLook softShadow (float alpha, float reach, float dropBy)
     look.shadowReach = reach;
     look.shadowOffset = { 0.0f, dropBy };
     return look;
-}
-
-void strokeRound (juce::Graphics& g, const Path& path, float width)
-{
-    g.strokePath (path, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
 }
 
 Point<float> onCircle (Point<float> centre, float radius, float angle)
@@ -494,7 +490,7 @@ void paintTitle (juce::Image& image, const ArtworkFonts& fonts)
     const Point<float> emblem (nameX - 30.0f, centreY);
     Path ring;
     ring.addCentredArc (emblem.x, emblem.y, 14.0f, 14.0f, 0.0f, 0.45f, juce::MathConstants<float>::twoPi - 0.45f, true);
-    g.strokePath (ring, PathStrokeType (4.0f, PathStrokeType::curved, PathStrokeType::rounded));
+    strokeRound (g, ring, 4.0f);
     g.fillEllipse (Rectangle<float> (7.0f, 7.0f).withCentre (emblem.translated (0.0f, -14.0f)));
     g.fillEllipse (Rectangle<float> (9.0f, 9.0f).withCentre (emblem));
 }
