@@ -1,19 +1,20 @@
 #pragma once
 
 #include "presets/PresetFileFormat.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
 #include "toolkit/ProductFolder.h"
 
 #include <juce_core/juce_core.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sys/resource.h>
 #include <vector>
 
 // A temporary folder that stands in for the user's data folder: TAVOK_DATA_DIR points
-// into it while the object lives, so no test ever touches the real product folder.
+// into it while the object lives (and gets its old value back afterwards), so no test
+// ever touches the real product folder.
 class PresetTestFolder
 {
 public:
@@ -22,15 +23,11 @@ public:
                     .getChildFile ("tavok-presets-test-" + juce::Uuid().toString())) // unique across parallel tests
     {
         base.createDirectory();
-        setenv ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+        environment.set ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8());
         product = getProductFolder ("Tavok");
     }
 
-    ~PresetTestFolder()
-    {
-        unsetenv ("TAVOK_DATA_DIR");
-        base.deleteRecursively();
-    }
+    ~PresetTestFolder() { base.deleteRecursively(); }
 
     juce::File factory (const juce::String& bankFolder) const
     {
@@ -68,6 +65,9 @@ public:
 
     juce::File base;
     juce::File product;
+
+private:
+    ScopedEnvironment environment;
 };
 
 // A state block holding the given values.
