@@ -87,9 +87,8 @@ TEST (FactoryPresetSource, WrittenFilesAreWhatTheLibraryReads)
     ASSERT_EQ (bytes.size(), 236u);
 
     PresetTestFolder folder;
-    const juce::String extension ("tavokpreset"), group ("com.morvalden.tavok");
-    PresetLibrary library (extension, 220, group, "Factory Presets", "User Presets");
-    const auto payload = library.parsePresetData (bytes.data(), (int) bytes.size());
+    const auto library = makeTestLibrary();
+    const auto payload = library->parsePresetData (bytes.data(), (int) bytes.size());
     ASSERT_NE (payload, nullptr);
     ASSERT_EQ (payload->getSize(), 220u);
 

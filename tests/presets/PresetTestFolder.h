@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/PresetFileFormat.h"
+#include "presets/PresetLibrary.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 #include "toolkit/ProductFolder.h"
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <vector>
 
@@ -69,6 +71,15 @@ public:
 private:
     ScopedEnvironment environment;
 };
+
+// A library over the folders a test set up, built as the processor builds it; a state
+// size of -1 accepts a bare state block of any size.
+inline std::unique_ptr<PresetLibrary> makeTestLibrary (int stateSize = 220)
+{
+    // The library keeps these by reference, as it keeps the processor's own.
+    static const juce::String extension ("tavokpreset"), groupId ("com.morvalden.tavok");
+    return std::make_unique<PresetLibrary> (extension, stateSize, groupId, "Factory Presets", "User Presets");
+}
 
 // A state block holding the given values.
 inline juce::MemoryBlock makeState (const std::vector<float>& values)
