@@ -107,11 +107,9 @@ TEST (FactoryPresets, InstallAsBanksThatTheLibraryLoads)
             const auto* bytes = static_cast<const uint8_t*> (payload->getData());
             EXPECT_TRUE (sounds.insert ({ bytes, bytes + 220 }).second) << record.name << " repeats another preset";
 
-            for (int i = 0; i < 55; ++i)
+            for (size_t i = 0; i < 55; ++i)
             {
-                const auto bits = PresetFileFormat::readWord (bytes + 4 * i);
-                float value;
-                std::memcpy (&value, &bits, sizeof (value));
+                const auto value = valueInState (bytes, i);
                 EXPECT_TRUE (value >= 0.0f && value <= 1.0f) << record.name << " parameter " << i;
             }
         }

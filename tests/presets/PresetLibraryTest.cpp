@@ -35,10 +35,7 @@ namespace
     {
         juce::MemoryBlock bytes;
         file.loadFileAsData (bytes);
-        const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (bytes.getData()) + 16);
-        float value;
-        std::memcpy (&value, &bits, sizeof (value));
-        return value;
+        return valueInState (static_cast<const char*> (bytes.getData()) + PresetFileFormat::headerSize, 0);
     }
 }
 

@@ -104,6 +104,15 @@ inline juce::MemoryBlock makeState (float value)
     return makeState (std::vector<float> (55, value));
 }
 
+// The value at index of a state block, read back as makeState stores it.
+inline float valueInState (const void* state, size_t index)
+{
+    const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (state) + 4 * index);
+    float value;
+    std::memcpy (&value, &bits, sizeof (value));
+    return value;
+}
+
 // A preset file: the header and a state block of 55 equal values.
 inline juce::MemoryBlock makePresetFile (float value)
 {
