@@ -18,8 +18,6 @@ using juce::Rectangle;
 using Shapes::BoxLook;
 using Shapes::strokeRound;
 
-constexpr float halfSweep = 2.3561945f; // knob travel either side of straight up
-
 BoxLook softShadow (float alpha, float reach, float dropBy)
 {
     BoxLook look;
@@ -114,12 +112,12 @@ void paintKnobMarks (juce::Image& image, int sizeIndex, int marksIndex)
     if (range)
     {
         Path arc;
-        arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, -halfSweep, halfSweep, true);
+        arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, -knobHalfSweep, knobHalfSweep, true);
         g.setColour (Palette::ink.withAlpha (0.45f));
         g.strokePath (arc, PathStrokeType (2.0f, PathStrokeType::curved, PathStrokeType::butt));
         // End stops.
         g.setColour (Palette::ink.withAlpha (0.7f));
-        for (float a : { -halfSweep, halfSweep })
+        for (float a : { -knobHalfSweep, knobHalfSweep })
             strokeRound (g, line (onCircle (centre, arcRadius - 1.0f, a), onCircle (centre, r + 12.0f, a)), 2.0f);
     }
     if (grid)
@@ -128,7 +126,7 @@ void paintKnobMarks (juce::Image& image, int sizeIndex, int marksIndex)
         const float inner = range ? r + 9.0f : r + 5.0f;
         for (int i = 0; i <= 10; ++i)
         {
-            const float a = -halfSweep + 2.0f * halfSweep * (float) i / 10.0f;
+            const float a = -knobHalfSweep + 2.0f * knobHalfSweep * (float) i / 10.0f;
             strokeRound (g, line (onCircle (centre, inner, a), onCircle (centre, r + 12.0f, a)), 2.0f);
         }
     }

@@ -58,11 +58,11 @@ public:
         const auto& front = picture (AssetCatalogue::knobFrontName (size));
         const Rectangle<float> box (x, y, front.getWidth() * 0.5f, front.getHeight() * 0.5f);
         imageCentred (AssetCatalogue::knobMarksName (size, marks), box);
-        const float angle = 2.3561945f * (2.0f * value - 1.0f);
+        const float angle = knobHalfSweep * (2.0f * value - 1.0f);
         if (size == 0)
         {
             // The small knob is painted by code: disc, ring open at the pointer, dot.
-            g.setColour (juce::Colour (0xfffafafa));
+            g.setColour (Palette::face);
             g.fillEllipse (box);
             g.setColour (Palette::ink);
             const float rx = (box.getWidth() - 4.0f) * 0.5f;
