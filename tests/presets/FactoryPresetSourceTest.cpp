@@ -87,17 +87,11 @@ TEST (FactoryPresetSource, WrittenFilesAreWhatTheLibraryReads)
     ASSERT_EQ (bytes.size(), 236u);
 
     PresetTestFolder folder;
-    const juce::String extension ("tavokpreset"), group ("com.morvalden.tavok");
-    PresetLibrary library (extension, 220, group, "Factory Presets", "User Presets");
-    const auto payload = library.parsePresetData (bytes.data(), (int) bytes.size());
+    const auto library = makeTestLibrary();
+    const auto payload = library->parsePresetData (bytes.data(), (int) bytes.size());
     ASSERT_NE (payload, nullptr);
     ASSERT_EQ (payload->getSize(), 220u);
 
     for (uint32_t i = 0; i < parameterCount; ++i)
-    {
-        const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (payload->getData()) + 4 * i);
-        float value;
-        std::memcpy (&value, &bits, sizeof (value));
-        EXPECT_EQ (value, bank.presets[0].normalised[i]) << parameterTable[i].name;
-    }
+        EXPECT_EQ (valueInState (payload->getData(), i), bank.presets[0].normalised[i]) << parameterTable[i].name;
 }

@@ -9,9 +9,6 @@
 
 namespace
 {
-    const juce::String extension ("tavokpreset");
-    const juce::String groupId ("com.morvalden.tavok");
-
     // The factory tree as the build made it, installed into a temporary product folder.
     struct InstalledFactoryPresets
     {
@@ -76,13 +73,13 @@ namespace
 TEST (FactoryPresets, InstallAsBanksThatTheLibraryLoads)
 {
     InstalledFactoryPresets installed;
-    PresetLibrary library (extension, 220, groupId, "Factory Presets", "User Presets");
+    const auto library = makeTestLibrary();
 
-    const auto banks = library.getBanks();
+    const auto banks = library->getBanks();
     ASSERT_GE (banks.size(), 6); // five factory banks at least, then the user bank
-    EXPECT_EQ (library.getUserBankIndex(), banks.size() - 1);
+    EXPECT_EQ (library->getUserBankIndex(), banks.size() - 1);
 
-    EXPECT_TRUE (library.selectPreset ("LEAD", "ASIAN LEAD"));
+    EXPECT_TRUE (library->selectPreset ("LEAD", "ASIAN LEAD"));
 
     std::set<juce::String> bankNames;
     std::set<std::vector<uint8_t>> sounds;
@@ -103,18 +100,16 @@ TEST (FactoryPresets, InstallAsBanksThatTheLibraryLoads)
             EXPECT_TRUE (juce::File (record.path).getFileName().startsWith (juce::String (record.index + 1).paddedLeft ('0', 3) + "_"))
                 << record.path;
 
-            const auto payload = library.loadPresetData (record.bank, record.index);
+            const auto payload = library->loadPresetData (record.bank, record.index);
             ASSERT_NE (payload, nullptr) << record.name;
             ASSERT_EQ (payload->getSize(), 220u) << record.name;
 
             const auto* bytes = static_cast<const uint8_t*> (payload->getData());
             EXPECT_TRUE (sounds.insert ({ bytes, bytes + 220 }).second) << record.name << " repeats another preset";
 
-            for (int i = 0; i < 55; ++i)
+            for (size_t i = 0; i < 55; ++i)
             {
-                const auto bits = PresetFileFormat::readWord (bytes + 4 * i);
-                float value;
-                std::memcpy (&value, &bits, sizeof (value));
+                const auto value = valueInState (bytes, i);
                 EXPECT_TRUE (value >= 0.0f && value <= 1.0f) << record.name << " parameter " << i;
             }
         }
@@ -129,7 +124,7 @@ TEST (FactoryPresets, EveryPresetPlaysCleanly)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     InstalledFactoryPresets installed;
-    PresetLibrary library (extension, 220, groupId, "Factory Presets", "User Presets");
+    const auto library = makeTestLibrary();
 
     const std::vector<std::tuple<int, int, double>> chord = {
         { 48, 100, 0.1 }, { 55, 100, 0.1 }, { 60, 100, 0.1 }, { 64, 100, 0.1 },
@@ -146,12 +141,12 @@ TEST (FactoryPresets, EveryPresetPlaysCleanly)
         phrase.push_back ({ melody[i], 0, 0.05 + 0.12 * i + 0.14 });
     }
 
-    for (const auto& bank : library.getBanks())
+    for (const auto& bank : library->getBanks())
     {
         for (const auto& record : bank.presets)
         {
             SCOPED_TRACE ((bank.name + " / " + record.name).toStdString());
-            const auto payload = library.loadPresetData (record.bank, record.index);
+            const auto payload = library->loadPresetData (record.bank, record.index);
             ASSERT_NE (payload, nullptr);
 
             TavokAudioProcessor processor;

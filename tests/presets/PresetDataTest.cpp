@@ -40,9 +40,8 @@ namespace
 TEST (PresetData, AcceptsExactlyTheFormsOfPresetData)
 {
     PresetTestFolder folder;
-    const juce::String extension ("tavokpreset"), group ("com.morvalden.tavok");
-    PresetLibrary fixedSize (extension, 220, group, "Factory Presets", "User Presets");
-    PresetLibrary anySize (extension, -1, group, "Factory Presets", "User Presets");
+    const auto fixedSize = makeTestLibrary (220);
+    const auto anySize = makeTestLibrary (-1);
 
     struct Case
     {
@@ -78,7 +77,7 @@ TEST (PresetData, AcceptsExactlyTheFormsOfPresetData)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto& library = c.stateSize == 220 ? fixedSize : anySize;
+        const auto& library = c.stateSize == 220 ? *fixedSize : *anySize;
         const auto payload = library.parsePresetData (c.block.getData(), (int) c.block.getSize());
 
         if (c.payloadOffset < 0)
@@ -97,12 +96,11 @@ TEST (PresetData, AcceptsExactlyTheFormsOfPresetData)
 TEST (PresetData, HeaderPutInFrontOfAStateBlock)
 {
     PresetTestFolder folder;
-    const juce::String extension ("tavokpreset"), group ("com.morvalden.tavok");
-    PresetLibrary library (extension, 220, group, "Factory Presets", "User Presets");
+    const auto library = makeTestLibrary();
 
     const auto state = makeState (0.25f);
     auto block = state;
-    library.addPresetHeader (block);
+    library->addPresetHeader (block);
 
     ASSERT_EQ (block.getSize(), 236u);
     const uint8_t expected[16] = { 'v', 'r', 'o', 'M', 'o', 'v', 'e', 'V', 0, 0, 0, 1, 236, 0, 0, 0 };
@@ -110,7 +108,7 @@ TEST (PresetData, HeaderPutInFrontOfAStateBlock)
     EXPECT_EQ (std::memcmp (static_cast<const char*> (block.getData()) + 16, state.getData(), 220), 0);
 
     juce::MemoryBlock empty;
-    library.addPresetHeader (empty);
+    library->addPresetHeader (empty);
     ASSERT_EQ (empty.getSize(), 16u);
     EXPECT_EQ (PresetFileFormat::readWord (static_cast<const uint8_t*> (empty.getData()) + 12), 16u);
 }

@@ -5,14 +5,6 @@
 
 namespace
 {
-    const juce::String extension ("tavokpreset");
-    const juce::String groupId ("com.morvalden.tavok");
-
-    std::unique_ptr<PresetLibrary> makeLibrary()
-    {
-        return std::make_unique<PresetLibrary> (extension, 220, groupId, "Factory Presets", "User Presets");
-    }
-
     // Names joined with "|", so that a failure shows them.
     juce::String namesIn (const PresetLibrary& library, int bank)
     {
@@ -43,10 +35,7 @@ namespace
     {
         juce::MemoryBlock bytes;
         file.loadFileAsData (bytes);
-        const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (bytes.getData()) + 16);
-        float value;
-        std::memcpy (&value, &bits, sizeof (value));
-        return value;
+        return valueInState (static_cast<const char*> (bytes.getData()) + PresetFileFormat::headerSize, 0);
     }
 }
 
@@ -54,7 +43,7 @@ TEST (PresetLibrary, WithoutAProductFolderHoldsAnEmptyUserBank)
 {
     PresetTestFolder folder;
     ASSERT_FALSE (folder.product.exists());
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
 
     ASSERT_EQ (library->getBanks().size(), 1);
     EXPECT_TRUE (library->getBanks()[0].user);
@@ -86,7 +75,7 @@ TEST (PresetLibrary, ScanListsBanksAndValidPresetsInOrder)
     PresetTestFolder::write (folder.product.getChildFile ("Factory Presets/stray.tavokpreset"), makePresetFile (0.5f));
     addPreset (folder.user(), "01_Bass");
     addPreset (folder.user(), "Take 2.5");
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
 
     EXPECT_EQ (bankNames (*library), juce::String ("LEAD|BASS|EMPTY|Unknown name|User Presets"));
     EXPECT_EQ (library->getUserBankIndex(), 4);
@@ -144,7 +133,7 @@ TEST (PresetLibrary, StepsThroughPresetsAcrossBanks)
     addPreset (folder.factory ("01_A"), "2_a2");
     folder.factory ("02_B").createDirectory();
     addPreset (folder.factory ("03_C"), "1_c1");
-    auto library = makeLibrary(); // banks A, B (empty), C, User Presets (empty)
+    auto library = makeTestLibrary(); // banks A, B (empty), C, User Presets (empty)
 
     const auto name = [&] { return library->getCurrentPreset().name; };
 
@@ -196,7 +185,7 @@ TEST (PresetLibrary, SavesOverwritesAndDeletesUserPresets)
 {
     PresetTestFolder folder;
     addPreset (folder.factory ("01_LEAD"), "001_ONE");
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
     const auto user = library->getUserBankIndex();
     ASSERT_EQ (user, 1);
 
@@ -261,7 +250,7 @@ TEST (PresetLibrary, NamesThatDifferOnlyInCaseAreOnePreset)
     addPreset (folder.user(), "Lead 1", 0.1f);
     addPreset (folder.user(), "Pad", 0.2f);
     addPreset (folder.user(), "PAD", 0.3f); // two files made outside the instrument
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
     const auto user = library->getUserBankIndex();
 
     // Lookups prefer the exact name.
@@ -289,7 +278,7 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
     addPreset (folder.factory ("01_LEAD"), "001_ASIAN LEAD", 0.4f);
     addPreset (folder.user(), "Mine", 0.6f);
     PresetTestFolder::write (folder.base.getChildFile ("outside.tavokpreset"), makePresetFile (0.5f));
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
     const auto user = library->getUserBankIndex();
     ASSERT_TRUE (library->selectPresetAt (user, 0));
     const auto before = PresetTestFolder::snapshot (folder.base);
@@ -330,7 +319,7 @@ TEST (PresetLibrary, AFailedSaveReportsFalseAndKeepsTheCurrentPreset)
 {
     PresetTestFolder folder;
     PresetTestFolder::write (folder.product.getChildFile ("User Presets"), juce::MemoryBlock (10, true));
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
 
     auto state = makeState (0.5f);
     testing::internal::CaptureStdout();
@@ -343,7 +332,7 @@ TEST (PresetLibrary, ASaveThatCouldNotWriteIsNotReportedAsDone)
 {
     PresetTestFolder folder;
     addPreset (folder.user(), "Keep", 0.25f);
-    auto library = makeLibrary();
+    auto library = makeTestLibrary();
     const auto user = library->getUserBankIndex();
     ASSERT_TRUE (library->selectPresetAt (user, 0));
     const auto before = PresetTestFolder::snapshot (folder.base);

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "presets/PresetFileFormat.h"
+#include "presets/PresetLibrary.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
 #include "toolkit/ProductFolder.h"
 
 #include <juce_core/juce_core.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <vector>
 
 // A temporary folder that stands in for the user's data folder: TAVOK_DATA_DIR points
-// into it while the object lives, so no test ever touches the real product folder.
+// into it while the object lives (and gets its old value back afterwards), so no test
+// ever touches the real product folder.
 class PresetTestFolder
 {
 public:
@@ -22,15 +25,11 @@ public:
                     .getChildFile ("tavok-presets-test-" + juce::Uuid().toString())) // unique across parallel tests
     {
         base.createDirectory();
-        setenv ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+        environment.set ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8());
         product = getProductFolder ("Tavok");
     }
 
-    ~PresetTestFolder()
-    {
-        unsetenv ("TAVOK_DATA_DIR");
-        base.deleteRecursively();
-    }
+    ~PresetTestFolder() { base.deleteRecursively(); }
 
     juce::File factory (const juce::String& bankFolder) const
     {
@@ -68,7 +67,19 @@ public:
 
     juce::File base;
     juce::File product;
+
+private:
+    ScopedEnvironment environment;
 };
+
+// A library over the folders a test set up, built as the processor builds it; a state
+// size of -1 accepts a bare state block of any size.
+inline std::unique_ptr<PresetLibrary> makeTestLibrary (int stateSize = 220)
+{
+    // The library keeps these by reference, as it keeps the processor's own.
+    static const juce::String extension ("tavokpreset"), groupId ("com.morvalden.tavok");
+    return std::make_unique<PresetLibrary> (extension, stateSize, groupId, "Factory Presets", "User Presets");
+}
 
 // A state block holding the given values.
 inline juce::MemoryBlock makeState (const std::vector<float>& values)
@@ -91,6 +102,15 @@ inline juce::MemoryBlock makeState (const std::vector<float>& values)
 inline juce::MemoryBlock makeState (float value)
 {
     return makeState (std::vector<float> (55, value));
+}
+
+// The value at index of a state block, read back as makeState stores it.
+inline float valueInState (const void* state, size_t index)
+{
+    const auto bits = PresetFileFormat::readWord (static_cast<const uint8_t*> (state) + 4 * index);
+    float value;
+    std::memcpy (&value, &bits, sizeof (value));
+    return value;
 }
 
 // A preset file: the header and a state block of 55 equal values.

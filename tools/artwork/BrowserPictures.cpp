@@ -9,8 +9,8 @@ namespace
 {
 using juce::Colour;
 using juce::Path;
-using juce::PathStrokeType;
 using juce::Rectangle;
+using Shapes::strokeRound;
 
 enum class ButtonState
 {
@@ -27,11 +27,6 @@ enum class ButtonIcon
     arrowIn,
     arrowOut
 };
-
-void strokeRound (juce::Graphics& g, const Path& path, float width)
-{
-    g.strokePath (path, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
-}
 
 // An icon in a square box of side s.
 void drawIcon (juce::Graphics& g, ButtonIcon icon, Rectangle<float> box)

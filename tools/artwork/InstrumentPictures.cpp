@@ -16,8 +16,7 @@ using juce::PathStrokeType;
 using juce::Point;
 using juce::Rectangle;
 using Shapes::BoxLook;
-
-constexpr float halfSweep = 2.3561945f; // knob travel either side of straight up
+using Shapes::strokeRound;
 
 BoxLook softShadow (float alpha, float reach, float dropBy)
 {
@@ -26,11 +25,6 @@ BoxLook softShadow (float alpha, float reach, float dropBy)
     look.shadowReach = reach;
     look.shadowOffset = { 0.0f, dropBy };
     return look;
-}
-
-void strokeRound (juce::Graphics& g, const Path& path, float width)
-{
-    g.strokePath (path, PathStrokeType (width, PathStrokeType::curved, PathStrokeType::rounded));
 }
 
 Point<float> onCircle (Point<float> centre, float radius, float angle)
@@ -118,12 +112,12 @@ void paintKnobMarks (juce::Image& image, int sizeIndex, int marksIndex)
     if (range)
     {
         Path arc;
-        arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, -halfSweep, halfSweep, true);
+        arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, -knobHalfSweep, knobHalfSweep, true);
         g.setColour (Palette::ink.withAlpha (0.45f));
         g.strokePath (arc, PathStrokeType (2.0f, PathStrokeType::curved, PathStrokeType::butt));
         // End stops.
         g.setColour (Palette::ink.withAlpha (0.7f));
-        for (float a : { -halfSweep, halfSweep })
+        for (float a : { -knobHalfSweep, knobHalfSweep })
             strokeRound (g, line (onCircle (centre, arcRadius - 1.0f, a), onCircle (centre, r + 12.0f, a)), 2.0f);
     }
     if (grid)
@@ -132,7 +126,7 @@ void paintKnobMarks (juce::Image& image, int sizeIndex, int marksIndex)
         const float inner = range ? r + 9.0f : r + 5.0f;
         for (int i = 0; i <= 10; ++i)
         {
-            const float a = -halfSweep + 2.0f * halfSweep * (float) i / 10.0f;
+            const float a = -knobHalfSweep + 2.0f * knobHalfSweep * (float) i / 10.0f;
             strokeRound (g, line (onCircle (centre, inner, a), onCircle (centre, r + 12.0f, a)), 2.0f);
         }
     }
@@ -494,7 +488,7 @@ void paintTitle (juce::Image& image, const ArtworkFonts& fonts)
     const Point<float> emblem (nameX - 30.0f, centreY);
     Path ring;
     ring.addCentredArc (emblem.x, emblem.y, 14.0f, 14.0f, 0.0f, 0.45f, juce::MathConstants<float>::twoPi - 0.45f, true);
-    g.strokePath (ring, PathStrokeType (4.0f, PathStrokeType::curved, PathStrokeType::rounded));
+    strokeRound (g, ring, 4.0f);
     g.fillEllipse (Rectangle<float> (7.0f, 7.0f).withCentre (emblem.translated (0.0f, -14.0f)));
     g.fillEllipse (Rectangle<float> (9.0f, 9.0f).withCentre (emblem));
 }

@@ -18,6 +18,10 @@ struct ArtworkFonts
     juce::Font monoAt (float height) const;
 };
 
+// Knob travel either side of straight up, in radians: the knob marks' scale and the
+// preview's pointers.
+constexpr float knobHalfSweep = 2.3561945f;
+
 // Draws one picture into a cleared ARGB image of the picture's pixel size.
 using Painter = std::function<void (juce::Image&, const ArtworkFonts&)>;
 using PainterMap = std::map<std::string, Painter>;

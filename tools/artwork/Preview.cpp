@@ -47,23 +47,8 @@ public:
     void plate (Rectangle<float> r, const juce::String& title)
     {
         const auto& p = picture (AssetCatalogue::Pictures::panel);
-        const int c = p.getWidth() / 3, hw = p.getWidth() / 2, hh = p.getHeight() / 2;
-        const float a = c * 0.5f;
-        const auto piece = [&] (int x, int y, int w, int h, Rectangle<float> to)
-        {
-            g.setOpacity (1.0f);
-            g.drawImage (p.getClippedImage ({ x, y, w, h }), to, juce::RectanglePlacement::stretchToFit);
-        };
-        piece (0, 0, c, c, { r.getX(), r.getY(), a, a });
-        piece (hw - 1, 0, 2, c, { r.getX() + a, r.getY(), r.getWidth() - 2 * a, a });
-        piece (2 * c, 0, c, c, { r.getRight() - a, r.getY(), a, a });
-        piece (2 * c, hh - 1, c, 2, { r.getRight() - a, r.getY() + a, a, r.getHeight() - 2 * a });
-        piece (2 * c, 2 * c, c, c, { r.getRight() - a, r.getBottom() - a, a, a });
-        piece (hw - 1, 2 * c, 2, c, { r.getX() + a, r.getBottom() - a, r.getWidth() - 2 * a, a });
-        piece (0, 2 * c, c, c, { r.getX(), r.getBottom() - a, a, a });
-        piece (0, hh - 2, c, 2, { r.getX(), r.getY() + a, a, r.getHeight() - 2 * a });
-        g.setColour (p.getPixelAt (hw, hh));
-        g.fillRect (r.reduced (a));
+        const int c = p.getWidth() / 3;
+        sliced (p, c, c * 0.5f, r, false);
         if (title.isNotEmpty())
             label (title, r.getX() + 13.5f, r.getY() - 12.5f, 15.0f, true, juce::Justification::bottomLeft);
     }
@@ -73,11 +58,11 @@ public:
         const auto& front = picture (AssetCatalogue::knobFrontName (size));
         const Rectangle<float> box (x, y, front.getWidth() * 0.5f, front.getHeight() * 0.5f);
         imageCentred (AssetCatalogue::knobMarksName (size, marks), box);
-        const float angle = 2.3561945f * (2.0f * value - 1.0f);
+        const float angle = knobHalfSweep * (2.0f * value - 1.0f);
         if (size == 0)
         {
             // The small knob is painted by code: disc, ring open at the pointer, dot.
-            g.setColour (juce::Colour (0xfffafafa));
+            g.setColour (Palette::face);
             g.fillEllipse (box);
             g.setColour (Palette::ink);
             const float rx = (box.getWidth() - 4.0f) * 0.5f;

@@ -76,6 +76,11 @@ void paintBox (juce::Image& image, juce::Rectangle<float> box, float radius, con
         }
 }
 
+void strokeRound (juce::Graphics& g, const juce::Path& path, float width)
+{
+    g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
 void paintShadow (juce::Graphics& g, const juce::Path& shape, juce::Colour colour, int blurRadius,
                   juce::Point<int> offset)
 {

@@ -26,6 +26,9 @@ float boxDistance (juce::Rectangle<float> box, float radius, juce::Point<float> 
 // with antialiased edges, border, top highlight and shadow.
 void paintBox (juce::Image& image, juce::Rectangle<float> box, float radius, const BoxLook& look);
 
+// Strokes a path with round joints and round ends, as every line drawing of the artwork is.
+void strokeRound (juce::Graphics& g, const juce::Path& path, float width);
+
 // A soft shadow under any shape, by JUCE's blur.
 void paintShadow (juce::Graphics& g, const juce::Path& shape, juce::Colour colour, int blurRadius,
                   juce::Point<int> offset);

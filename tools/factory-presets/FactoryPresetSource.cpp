@@ -1,5 +1,6 @@
 #include "tools/factory-presets/FactoryPresetSource.h"
 
+#include "engine/dsp/ParameterBank.h"
 #include "presets/PresetFileFormat.h"
 #include "presets/PresetNameRule.h"
 
@@ -57,30 +58,20 @@ namespace
 float plainToNormalised (int index, float plain)
 {
     const auto& info = parameterTable[index];
+    const bool stepped = info.curve == parameterCurveStepped;
+    const auto minimum = stepped ? (float) info.minimum.i : info.minimum.f;
+    const auto maximum = stepped ? (float) info.maximum.i : info.maximum.f;
 
-    if (! std::isfinite (plain))
+    if (! std::isfinite (plain) || plain < minimum || plain > maximum || (stepped && plain != std::floor (plain)))
         return -1.0f;
 
-    float normalised = -1.0f;
-
-    switch (info.curve)
-    {
-        case parameterCurveLinear:
-        case parameterCurveSquared:
-            if (plain < info.minimum.f || plain > info.maximum.f)
-                return -1.0f;
-            normalised = (plain - info.minimum.f) / (info.maximum.f - info.minimum.f);
-            if (info.curve == parameterCurveSquared)
-                normalised = std::sqrt (normalised);
-            break;
-
-        case parameterCurveStepped:
-            if (plain != std::floor (plain) || plain < (float) info.minimum.i || plain > (float) info.maximum.i)
-                return -1.0f;
-            normalised = (plain - (float) info.minimum.i) / (float) (info.maximum.i - info.minimum.i);
-            break;
-    }
-
+    // The engine's own law for the parameter's curve.
+    ParameterBankEntry entry {};
+    entry.curve = info.curve;
+    entry.minimum = info.minimum;
+    entry.maximum = info.maximum;
+    const auto normalised = parameterToNormalised (entry, stepped ? parameterValueInt ((int32_t) plain)
+                                                                  : parameterValueFloat (plain));
     return std::fmin (1.0f, std::fmax (0.0f, normalised));
 }
 
