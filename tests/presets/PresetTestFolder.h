@@ -19,17 +19,14 @@
 // ever touches the real product folder.
 class PresetTestFolder
 {
+    ScopedTemporaryFolder temporary;
+
 public:
     PresetTestFolder()
-        : base (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getChildFile ("tavok-presets-test-" + juce::Uuid().toString())) // unique across parallel tests
     {
-        base.createDirectory();
         environment.set ("TAVOK_DATA_DIR", base.getChildFile ("data").getFullPathName().toRawUTF8());
         product = getProductFolder ("Tavok");
     }
-
-    ~PresetTestFolder() { base.deleteRecursively(); }
 
     juce::File factory (const juce::String& bankFolder) const
     {
@@ -65,7 +62,7 @@ public:
         return entries;
     }
 
-    juce::File base;
+    const juce::File base = temporary.folder;
     juce::File product;
 
 private:

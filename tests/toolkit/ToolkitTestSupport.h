@@ -6,12 +6,13 @@
 #include <map>
 #include <string>
 
-// A fresh folder under the system's temporary folder, deleted with everything in it.
+// A fresh folder under the system's temporary folder, deleted with everything in it. Its
+// name is unique across test processes that ctest runs side by side.
 struct ScopedTemporaryFolder
 {
     ScopedTemporaryFolder()
         : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("tavok-toolkit-test", {}, false))
+                      .getChildFile ("tavok-test-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
     }
