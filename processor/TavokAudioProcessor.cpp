@@ -75,9 +75,8 @@ void TavokAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedS
     }
 
     // Room for the largest block the host announced, so that the audio thread does not
-    // allocate while the host keeps to it. The buffer never shrinks here.
-    const int frames = 2 * juce::jmax (1, maximumExpectedSamplesPerBlock);
-    renderBuffer.setSize (2, juce::jmax (frames, renderBuffer.getNumSamples()), false, false, true);
+    // allocate while the host keeps to it. Its memory is kept when it would shrink.
+    renderBuffer.setSize (2, 2 * juce::jmax (1, maximumExpectedSamplesPerBlock), false, false, true);
 }
 
 int TavokAudioProcessor::getStateSize() const
@@ -103,10 +102,10 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 
     engine->beginBlock();
 
+    // Changes nothing when the size is the block's already, and allocates only past the
+    // largest size so far.
     const int numFrames = 2 * numSamples;
-
-    if (renderBuffer.getNumChannels() != 2 || renderBuffer.getNumSamples() != numFrames)
-        renderBuffer.setSize (2, numFrames, false, false, true);
+    renderBuffer.setSize (2, numFrames, false, false, true);
 
     readPlayHead();
     renderFrames (numFrames, buffer.getNumChannels() > 1);
