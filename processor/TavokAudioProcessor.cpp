@@ -138,8 +138,8 @@ void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
 
         engine->handleMidiMessage (status, data1, data2, 2 * event.samplePosition, true);
 
-        // The sustain pedal belongs to the engine alone.
-        if ((status & 0xf0) == 0xb0 && data1 != 64)
+        // The map leaves the sustain pedal and the modulation wheel to the engine alone.
+        if ((status & 0xf0) == 0xb0)
         {
             const int index = ccMap.parameterFor (data1);
 
