@@ -28,10 +28,6 @@ TavokAudioProcessor::TavokAudioProcessor (const EngineFactory& makeEngine)
     // The library is made once the preset extension and group identifier it is handed are in place.
     createPresetLibrary();
 
-    hostSampleRate = 44100.0;
-    playPosition = noPosition;
-    lastTempo = 0.0;
-
     renderBuffer.setSize (2, 16000);
     engine = makeEngine (&TavokAudioProcessor::lockEngineCallback, this, 2.0 * hostSampleRate);
     ccMap.build();
