@@ -34,6 +34,9 @@ TEST_F (ProcessorBlock, StartsAtTheTableDefaultsWithTheInstrumentsIdentity)
     }
 
     EXPECT_EQ (processor.getName(), "Tavok");
+    // The maker's code, which no host shows; the acceptance tests check the maker's name,
+    // the version and the plug-in code in the built modules.
+    EXPECT_EQ (JucePlugin_ManufacturerCode, 0x4d6f7276); // 'Morv'
     EXPECT_EQ (processor.getStateSize(), 220);
     EXPECT_EQ (processor.getPresetFileExtension(), "tavokpreset");
     EXPECT_EQ (processor.getHostSampleRate(), 44100.0);
