@@ -93,30 +93,6 @@ inline void setCleanSine (juce::AudioPluginInstance& plugin)
         setPlain (plugin, index, plain);
 }
 
-// Frequency of a steady periodic signal from its rising zero crossings.
-inline double measureFrequency (const float* samples, int count, double rate)
-{
-    double first = -1.0, last = -1.0;
-    int crossings = 0;
-
-    for (int i = 1; i < count; ++i)
-    {
-        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f)
-        {
-            const double at = (i - 1) + samples[i - 1] / (double) (samples[i - 1] - samples[i]);
-
-            if (first < 0.0)
-                first = at;
-            else
-                ++crossings;
-
-            last = at;
-        }
-    }
-
-    return crossings > 0 ? crossings * rate / (last - first) : 0.0;
-}
-
 inline float rms (const juce::AudioBuffer<float>& audio, int channel, int start, int count)
 {
     return audio.getRMSLevel (channel, start, count);

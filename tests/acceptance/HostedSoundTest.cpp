@@ -1,6 +1,8 @@
 #include "tests/acceptance/HostedModule.h"
+#include "tests/engine/InstrumentHarness.h"
 
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -64,7 +66,8 @@ TEST_P (HostedSound, ACleanSineSoundsAtItsPitchAtEveryHostRate)
         // Note 57 is 220 Hz in the note table; the instrument sounds it an octave up.
         const auto audio = renderer.render (heldNote (57, 1.0), (int64_t) (0.6 * rate));
         const int from = (int) (0.2 * rate);
-        const double measured = measureFrequency (audio.getReadPointer (0) + from, audio.getNumSamples() - from, rate);
+        const std::vector<float> left (audio.getReadPointer (0), audio.getReadPointer (0) + audio.getNumSamples());
+        const double measured = measureFrequency (left, (size_t) from, rate);
 
         EXPECT_NEAR (measured, 440.0, 440.0 * 2.0e-4);
         EXPECT_GT (rms (audio, 0, from, audio.getNumSamples() - from), 0.1f);
