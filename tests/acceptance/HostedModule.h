@@ -26,14 +26,20 @@ inline const char* modulePath (Module module)
     return "";
 }
 
-inline std::ostream& operator<< (std::ostream& out, Module module)
+inline const char* formatLabel (Module module)
 {
-    return out << (module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2");
+    return module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2";
 }
 
+inline std::ostream& operator<< (std::ostream& out, Module module)
+{
+    return out << formatLabel (module);
+}
+
+// Names the parameterised tests after their module.
 inline std::string moduleName (const ::testing::TestParamInfo<Module>& info)
 {
-    return info.param == Module::vst3 ? "VST3" : info.param == Module::lv2 ? "LV2" : "VST2";
+    return formatLabel (info.param);
 }
 
 // Loads the module freshly; fails the test when it cannot.
