@@ -99,11 +99,6 @@ inline void setCleanSine (juce::AudioPluginInstance& plugin)
         setPlain (plugin, index, plain);
 }
 
-inline float rms (const juce::AudioBuffer<float>& audio, int channel, int start, int count)
-{
-    return audio.getRMSLevel (channel, start, count);
-}
-
 inline bool allFinite (const juce::AudioBuffer<float>& audio)
 {
     for (int channel = 0; channel < audio.getNumChannels(); ++channel)

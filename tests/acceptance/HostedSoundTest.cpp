@@ -70,7 +70,7 @@ TEST_P (HostedSound, ACleanSineSoundsAtItsPitchAtEveryHostRate)
         const double measured = measureFrequency (left, (size_t) from, rate);
 
         EXPECT_NEAR (measured, 440.0, 440.0 * 2.0e-4);
-        EXPECT_GT (rms (audio, 0, from, audio.getNumSamples() - from), 0.1f);
+        EXPECT_GT (audio.getRMSLevel (0, from, audio.getNumSamples() - from), 0.1f);
         EXPECT_TRUE (allFinite (audio));
     }
 }
@@ -89,8 +89,8 @@ TEST_P (HostedSound, Controller7MovesMainVolume)
     sequence.sort();
 
     const auto audio = renderer.render (sequence, 48000);
-    EXPECT_GT (rms (audio, 0, 12000, 9600), 0.1f);  // before: full volume
-    EXPECT_LT (rms (audio, 0, 36000, 12000), 1.0e-6f); // after: silent
+    EXPECT_GT (audio.getRMSLevel (0, 12000, 9600), 0.1f);  // before: full volume
+    EXPECT_LT (audio.getRMSLevel (0, 36000, 12000), 1.0e-6f); // after: silent
 
     // The change is the plug-in's own: a session saved now recalls it.
     juce::MemoryBlock state;
@@ -195,7 +195,7 @@ TEST_P (HostedSound, BlockSizeDoesNotChangeTheOutputWhileParametersStayPut)
         renders.push_back (renderer.render (sequence, 96000));
     }
 
-    ASSERT_GT (rms (renders[0], 0, 0, 96000), 0.01f);
+    ASSERT_GT (renders[0].getRMSLevel (0, 0, 96000), 0.01f);
 
     for (size_t r = 1; r < renders.size(); ++r)
         for (int channel = 0; channel < 2; ++channel)
