@@ -29,9 +29,9 @@ TEST_P (RenderTool, PlaysThePhraseAtTheGivenRateAndWritesAWav)
 {
     juce::String output;
     const int code = runRenderTool ({ "--plugin", modulePath (GetParam()), "--phrase", "demo", "--rate", "44100",
-                            "--block", "300", "--tempo", "128", "--seconds", "1.5", "--bits", "32",
-                            "--out", wav.getFile().getFullPathName() },
-                          output);
+                                      "--block", "300", "--tempo", "128", "--seconds", "1.5", "--bits", "32",
+                                      "--out", wav.getFile().getFullPathName() },
+                                    output);
     ASSERT_EQ (code, 0) << output;
     EXPECT_TRUE (output.contains ("Wrote " + wav.getFile().getFullPathName())) << output;
     EXPECT_TRUE (output.contains ("real-time factor")) << output;
