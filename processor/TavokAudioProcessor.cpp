@@ -28,10 +28,6 @@ TavokAudioProcessor::TavokAudioProcessor (const EngineFactory& makeEngine)
     // The library is made once the preset extension and group identifier it is handed are in place.
     createPresetLibrary();
 
-    hostSampleRate = 44100.0;
-    playPosition = noPosition;
-    lastTempo = 0.0;
-
     renderBuffer.setSize (2, 16000);
     engine = makeEngine (&TavokAudioProcessor::lockEngineCallback, this, 2.0 * hostSampleRate);
     ccMap.build();
@@ -75,9 +71,8 @@ void TavokAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedS
     }
 
     // Room for the largest block the host announced, so that the audio thread does not
-    // allocate while the host keeps to it. The buffer never shrinks here.
-    const int frames = 2 * juce::jmax (1, maximumExpectedSamplesPerBlock);
-    renderBuffer.setSize (2, juce::jmax (frames, renderBuffer.getNumSamples()), false, false, true);
+    // allocate while the host keeps to it. Its memory is kept when it would shrink.
+    renderBuffer.setSize (2, 2 * juce::jmax (1, maximumExpectedSamplesPerBlock), false, false, true);
 }
 
 int TavokAudioProcessor::getStateSize() const
@@ -103,10 +98,10 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 
     engine->beginBlock();
 
+    // Changes nothing when the size is the block's already, and allocates only past the
+    // largest size so far.
     const int numFrames = 2 * numSamples;
-
-    if (renderBuffer.getNumChannels() != 2 || renderBuffer.getNumSamples() != numFrames)
-        renderBuffer.setSize (2, numFrames, false, false, true);
+    renderBuffer.setSize (2, numFrames, false, false, true);
 
     readPlayHead();
     renderFrames (numFrames, buffer.getNumChannels() > 1);
@@ -139,8 +134,8 @@ void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
 
         engine->handleMidiMessage (status, data1, data2, 2 * event.samplePosition, true);
 
-        // The sustain pedal belongs to the engine alone.
-        if ((status & 0xf0) == 0xb0 && data1 != 64)
+        // The map leaves the sustain pedal and the modulation wheel to the engine alone.
+        if ((status & 0xf0) == 0xb0)
         {
             const int index = ccMap.parameterFor (data1);
 

@@ -58,7 +58,6 @@ protected:
     double getHostSampleRate() const { return hostSampleRate; }
     int64_t getPlayPosition() const { return playPosition; }
     double getLastTempo() const { return lastTempo; }
-    const juce::AudioBuffer<float>& getRenderBuffer() const { return renderBuffer; }
 
 private:
     void setParameterTargets (int numSamples);

@@ -32,17 +32,19 @@ EQ Low=0.6
 EQ High=0.4
 "
 
+# One --set argument per line of the settings, as the positional parameters.
+set --
+old_ifs=$IFS
+IFS='
+'
+for setting in $settings; do
+  set -- "$@" --set "$setting"
+done
+IFS=$old_ifs
+
 for module in $modules; do
   factors=""
   for run in 1 2 3; do
-    set --
-    old_ifs=$IFS
-    IFS='
-'
-    for setting in $settings; do
-      set -- "$@" --set "$setting"
-    done
-    IFS=$old_ifs
     factor=$("$render" --plugin "$module" --phrase chord32 --rate 48000 --block 512 --tempo 120 --seconds 10 "$@" \
       2>/dev/null | awk '/real-time factor/ {for (i = 1; i <= NF; i++) if ($i == "factor") {v = $(i + 1); sub(",", "", v); print v}}')
     factors="$factors $factor"

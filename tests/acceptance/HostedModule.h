@@ -26,14 +26,20 @@ inline const char* modulePath (Module module)
     return "";
 }
 
-inline std::ostream& operator<< (std::ostream& out, Module module)
+inline const char* formatLabel (Module module)
 {
-    return out << (module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2");
+    return module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2";
 }
 
+inline std::ostream& operator<< (std::ostream& out, Module module)
+{
+    return out << formatLabel (module);
+}
+
+// Names the parameterised tests after their module.
 inline std::string moduleName (const ::testing::TestParamInfo<Module>& info)
 {
-    return info.param == Module::vst3 ? "VST3" : info.param == Module::lv2 ? "LV2" : "VST2";
+    return formatLabel (info.param);
 }
 
 // Loads the module freshly; fails the test when it cannot.
@@ -91,35 +97,6 @@ inline void setCleanSine (juce::AudioPluginInstance& plugin)
 
     for (const auto& [index, plain] : settings)
         setPlain (plugin, index, plain);
-}
-
-// Frequency of a steady periodic signal from its rising zero crossings.
-inline double measureFrequency (const float* samples, int count, double rate)
-{
-    double first = -1.0, last = -1.0;
-    int crossings = 0;
-
-    for (int i = 1; i < count; ++i)
-    {
-        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f)
-        {
-            const double at = (i - 1) + samples[i - 1] / (double) (samples[i - 1] - samples[i]);
-
-            if (first < 0.0)
-                first = at;
-            else
-                ++crossings;
-
-            last = at;
-        }
-    }
-
-    return crossings > 0 ? crossings * rate / (last - first) : 0.0;
-}
-
-inline float rms (const juce::AudioBuffer<float>& audio, int channel, int start, int count)
-{
-    return audio.getRMSLevel (channel, start, count);
 }
 
 inline bool allFinite (const juce::AudioBuffer<float>& audio)

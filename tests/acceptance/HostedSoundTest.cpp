@@ -1,6 +1,8 @@
 #include "tests/acceptance/HostedModule.h"
+#include "tests/engine/InstrumentHarness.h"
 
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -64,10 +66,11 @@ TEST_P (HostedSound, ACleanSineSoundsAtItsPitchAtEveryHostRate)
         // Note 57 is 220 Hz in the note table; the instrument sounds it an octave up.
         const auto audio = renderer.render (heldNote (57, 1.0), (int64_t) (0.6 * rate));
         const int from = (int) (0.2 * rate);
-        const double measured = measureFrequency (audio.getReadPointer (0) + from, audio.getNumSamples() - from, rate);
+        const std::vector<float> left (audio.getReadPointer (0), audio.getReadPointer (0) + audio.getNumSamples());
+        const double measured = measureFrequency (left, (size_t) from, rate);
 
         EXPECT_NEAR (measured, 440.0, 440.0 * 2.0e-4);
-        EXPECT_GT (rms (audio, 0, from, audio.getNumSamples() - from), 0.1f);
+        EXPECT_GT (audio.getRMSLevel (0, from, audio.getNumSamples() - from), 0.1f);
         EXPECT_TRUE (allFinite (audio));
     }
 }
@@ -86,8 +89,8 @@ TEST_P (HostedSound, Controller7MovesMainVolume)
     sequence.sort();
 
     const auto audio = renderer.render (sequence, 48000);
-    EXPECT_GT (rms (audio, 0, 12000, 9600), 0.1f);  // before: full volume
-    EXPECT_LT (rms (audio, 0, 36000, 12000), 1.0e-6f); // after: silent
+    EXPECT_GT (audio.getRMSLevel (0, 12000, 9600), 0.1f);  // before: full volume
+    EXPECT_LT (audio.getRMSLevel (0, 36000, 12000), 1.0e-6f); // after: silent
 
     // The change is the plug-in's own: a session saved now recalls it.
     juce::MemoryBlock state;
@@ -192,7 +195,7 @@ TEST_P (HostedSound, BlockSizeDoesNotChangeTheOutputWhileParametersStayPut)
         renders.push_back (renderer.render (sequence, 96000));
     }
 
-    ASSERT_GT (rms (renders[0], 0, 0, 96000), 0.01f);
+    ASSERT_GT (renders[0].getRMSLevel (0, 0, 96000), 0.01f);
 
     for (size_t r = 1; r < renders.size(); ++r)
         for (int channel = 0; channel < 2; ++channel)

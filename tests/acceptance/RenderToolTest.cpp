@@ -4,34 +4,34 @@
 
 namespace
 {
+// Runs the tool; its exit code (-1 when it does not start), and its output in `output`.
+int runRenderTool (const juce::StringArray& arguments, juce::String& output)
+{
+    juce::ChildProcess tool;
+    juce::StringArray command { TAVOK_RENDER_TOOL };
+    command.addArray (arguments);
+
+    if (! tool.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return -1;
+
+    output = tool.readAllProcessOutput();
+    tool.waitForProcessToFinish (60000);
+    return (int) tool.getExitCode();
+}
+
 struct RenderTool : ::testing::TestWithParam<Module>
 {
     juce::TemporaryFile wav { ".wav" };
-
-    // Runs the tool; its exit code, and its output in `output`.
-    int run (const juce::StringArray& arguments, juce::String& output)
-    {
-        juce::ChildProcess tool;
-        juce::StringArray command { TAVOK_RENDER_TOOL };
-        command.addArray (arguments);
-
-        if (! tool.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-            return -1;
-
-        output = tool.readAllProcessOutput();
-        tool.waitForProcessToFinish (60000);
-        return (int) tool.getExitCode();
-    }
 };
 }
 
 TEST_P (RenderTool, PlaysThePhraseAtTheGivenRateAndWritesAWav)
 {
     juce::String output;
-    const int code = run ({ "--plugin", modulePath (GetParam()), "--phrase", "demo", "--rate", "44100",
-                            "--block", "300", "--tempo", "128", "--seconds", "1.5", "--bits", "32",
-                            "--out", wav.getFile().getFullPathName() },
-                          output);
+    const int code = runRenderTool ({ "--plugin", modulePath (GetParam()), "--phrase", "demo", "--rate", "44100",
+                                      "--block", "300", "--tempo", "128", "--seconds", "1.5", "--bits", "32",
+                                      "--out", wav.getFile().getFullPathName() },
+                                    output);
     ASSERT_EQ (code, 0) << output;
     EXPECT_TRUE (output.contains ("Wrote " + wav.getFile().getFullPathName())) << output;
     EXPECT_TRUE (output.contains ("real-time factor")) << output;
@@ -69,16 +69,13 @@ TEST (RenderToolErrors, SaysWhatIsWrongAndWritesNothing)
     {
         SCOPED_TRACE (c.arguments.joinIntoString (" "));
         juce::TemporaryFile wav (".wav");
-        juce::StringArray command { TAVOK_RENDER_TOOL };
-        command.addArray (c.arguments);
-        command.addArray ({ "--out", wav.getFile().getFullPathName() });
+        auto arguments = c.arguments;
+        arguments.addArray ({ "--out", wav.getFile().getFullPathName() });
 
-        juce::ChildProcess tool;
-        ASSERT_TRUE (tool.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
-        const auto output = tool.readAllProcessOutput();
-        tool.waitForProcessToFinish (60000);
-
-        EXPECT_NE (tool.getExitCode(), 0u);
+        juce::String output;
+        const int code = runRenderTool (arguments, output);
+        ASSERT_NE (code, -1) << "the tool did not start";
+        EXPECT_NE (code, 0);
         EXPECT_TRUE (output.contains (c.message)) << output;
         EXPECT_FALSE (wav.getFile().exists());
     }

@@ -39,9 +39,10 @@ jalv -n synth "$uri" < "$work/jalv.in" > "$work/jalv.log" 2>&1 &
 started $!
 wait_for 150 sh -c 'jack_lsp | grep -q "^synth:"' || fail "jalv did not come up"
 
-midi_in=$(jack_lsp -t synth: | awk '/^synth:/ {port = $0; next} /midi/ {print port; exit}')
+ports=$(jack_lsp -t synth:)
+midi_in=$(printf "%s\n" "$ports" | awk '/^synth:/ {port = $0; next} /midi/ {print port; exit}')
 [ -n "$midi_in" ] || fail "jalv has no MIDI input port"
-outs=$(jack_lsp -t synth: | awk '/^synth:/ {port = $0; next} /audio/ {print port}' | grep -v -i 'in' || true)
+outs=$(printf "%s\n" "$ports" | awk '/^synth:/ {port = $0; next} /audio/ {print port}' | grep -v -i 'in' || true)
 set -- $outs
 [ "$#" -eq 2 ] || fail "expected two audio outputs, found: $outs"
 
@@ -53,8 +54,9 @@ jack_connect seq:out "$midi_in" || fail "cannot connect seq:out to $midi_in"
 timeout 20 jack_rec -f "$work/out.wav" -d 3 "$1" "$2" > "$work/jack_rec.log" 2>&1 || fail "jack_rec did not finish"
 
 # Loud enough, and note 69 sounding an octave up: the strongest spectral line near 880 Hz.
-rms=$(sox "$work/out.wav" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
-peak=$(sox "$work/out.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+stats=$(sox "$work/out.wav" -n stat 2>&1)
+rms=$(printf "%s\n" "$stats" | awk '/RMS +amplitude/ {print $3}')
+peak=$(printf "%s\n" "$stats" | awk '/Maximum amplitude/ {print $3}')
 strongest=$(sox "$work/out.wav" -n remix 1 trim 1.05 0.4 stat -freq 2>&1 \
   | awk 'NF == 2 && $1 + 0 > 50 && $1 + 0 < 5000 && $2 + 0 > best {best = $2 + 0; freq = $1} END {print freq}')
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace
 {
@@ -33,6 +34,9 @@ TEST_F (ProcessorBlock, StartsAtTheTableDefaultsWithTheInstrumentsIdentity)
     }
 
     EXPECT_EQ (processor.getName(), "Tavok");
+    // The maker's code, which no host shows; the acceptance tests check the maker's name,
+    // the version and the plug-in code in the built modules.
+    EXPECT_EQ (JucePlugin_ManufacturerCode, 0x4d6f7276); // 'Morv'
     EXPECT_EQ (processor.getStateSize(), 220);
     EXPECT_EQ (processor.getPresetFileExtension(), "tavokpreset");
     EXPECT_EQ (processor.getHostSampleRate(), 44100.0);
@@ -145,28 +149,25 @@ TEST_F (ProcessorBlock, MonoOutputWritesOneChannelAndTheRightPeakFollowsTheLeft)
 
 TEST_F (ProcessorBlock, EngineLockCallbackHoldsTheHostsCallbackLock)
 {
+    // Whether another thread can take the callback lock just now.
+    const auto otherThreadGetsIt = [this] {
+        bool gotIt = false;
+        std::thread other ([&] {
+            gotIt = processor.getCallbackLock().tryEnter();
+            if (gotIt)
+                processor.getCallbackLock().exit();
+        });
+        other.join();
+        return gotIt;
+    };
+
     TavokAudioProcessor::lockEngineCallback (true, &processor);
     TavokAudioProcessor::lockEngineCallback (true, &processor); // recursive on one thread
-
-    bool otherThreadGotIt = true;
-    std::thread other ([&] {
-        otherThreadGotIt = processor.getCallbackLock().tryEnter();
-        if (otherThreadGotIt)
-            processor.getCallbackLock().exit();
-    });
-    other.join();
-    EXPECT_FALSE (otherThreadGotIt);
+    EXPECT_FALSE (otherThreadGetsIt());
 
     TavokAudioProcessor::lockEngineCallback (false, &processor);
     TavokAudioProcessor::lockEngineCallback (false, &processor);
-
-    std::thread after ([&] {
-        otherThreadGotIt = processor.getCallbackLock().tryEnter();
-        if (otherThreadGotIt)
-            processor.getCallbackLock().exit();
-    });
-    after.join();
-    EXPECT_TRUE (otherThreadGotIt);
+    EXPECT_TRUE (otherThreadGetsIt());
 }
 
 TEST_F (ProcessorBlock, TriggeredNotesReachTheEngineOnChannelOneAtTheBlockStart)

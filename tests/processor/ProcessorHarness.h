@@ -127,7 +127,6 @@ public:
     using TavokAudioProcessor::getHostSampleRate;
     using TavokAudioProcessor::getLastTempo;
     using TavokAudioProcessor::getPlayPosition;
-    using TavokAudioProcessor::getRenderBuffer;
 
     RecordingEngine* const engine;
 

@@ -175,11 +175,6 @@ juce::AudioPluginFormat* PluginHost::find (const juce::String& pathOrUri, juce::
     return pluginFormat;
 }
 
-bool PluginHost::describe (const juce::String& pathOrUri, juce::PluginDescription& description, juce::String& error)
-{
-    return find (pathOrUri, description, error) != nullptr;
-}
-
 std::unique_ptr<juce::AudioPluginInstance> PluginHost::load (const juce::String& pathOrUri,
                                                              double sampleRate,
                                                              int blockSize,

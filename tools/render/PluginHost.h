@@ -20,10 +20,6 @@ public:
     // The plug-in URI that an LV2 bundle's manifest declares, or an empty string.
     static juce::String lv2UriOfBundle (const juce::File& bundle);
 
-    // The description of the first plug-in the module holds; false with a message when
-    // there is none.
-    bool describe (const juce::String& pathOrUri, juce::PluginDescription& description, juce::String& error);
-
     std::unique_ptr<juce::AudioPluginInstance> load (const juce::String& pathOrUri,
                                                      double sampleRate,
                                                      int blockSize,

@@ -90,9 +90,6 @@ void PluginRenderer::renderBlock (juce::MidiBuffer& midi, juce::AudioBuffer<floa
 {
     jassert (numSamples <= settings.blockSize);
 
-    if (beforeBlock)
-        beforeBlock (position, numSamples);
-
     if (playHead != nullptr)
         playHead->timeInSamples = position;
 

@@ -26,9 +26,6 @@ public:
     bool isReady() const { return error.isEmpty(); }
     const juce::String& getError() const { return error; }
 
-    // Called before each block with its first sample and length: automation goes here.
-    std::function<void (int64_t startSample, int numSamples)> beforeBlock;
-
     // The length of each next block, 1..blockSize; every block is blockSize long without it.
     std::function<int()> nextBlockSize;
 
@@ -40,8 +37,6 @@ public:
     // Renders one block of numSamples samples (at most blockSize) into out, at outStart;
     // midi positions count from the block's start.
     void renderBlock (juce::MidiBuffer& midi, juce::AudioBuffer<float>& out, int outStart, int numSamples);
-
-    int64_t getPosition() const { return position; }
 
     // Seconds spent inside the plug-in's processBlock so far.
     double getProcessingSeconds() const { return processingSeconds; }
