@@ -2,6 +2,7 @@
 
 #include "engine/SynthBaseChannel.h"
 #include "engine/dsp/ParameterTable.h"
+#include "presets/PresetFileFormat.h"
 #include "processor/LumoraAudioProcessor.h"
 #include "processor/MidiCcMap.h"
 
@@ -72,7 +73,7 @@ private:
     juce::AudioBuffer<float> renderBuffer;
     MidiCcMap ccMap;
     std::unique_ptr<SynthBase::Channel> engine;
-    juce::String presetExtension { "tavokpreset" };
+    juce::String presetExtension { PresetFileFormat::fileExtension };
     juce::String sharedGroupId { "com.morvalden.tavok.shared" };
     // The 55 parameters as the host sees them (normalised values 0..1).
     std::array<juce::AudioProcessorParameter*, parameterCount> parameters {};
