@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dsp/ParameterTable.h"
+#include "tests/engine/InstrumentHarness.h"
 #include "tools/render/PluginHost.h"
 #include "tools/render/PluginRenderer.h"
 
@@ -85,17 +86,7 @@ inline void setPlain (juce::AudioPluginInstance& plugin, int index, float plain)
 // envelope shape or effects, the low-pass wide open and flat.
 inline void setCleanSine (juce::AudioPluginInstance& plugin)
 {
-    const std::pair<int, float> settings[] = {
-        { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
-        { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
-        { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) }, { paramLpOffset, 0.5f },
-        { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f }, { paramLpOffsetVelMod, 0.0f },
-        { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f },
-        { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f },
-        { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }, { paramMainVolume, 1.0f },
-    };
-
-    for (const auto& [index, plain] : settings)
+    for (const auto& [index, plain] : cleanSineSettings())
         setPlain (plugin, index, plain);
 }
 

@@ -10,6 +10,36 @@
 #include <utility>
 #include <vector>
 
+// Plain values (by parameter index) that take the delay, chorus and equaliser out of the
+// way: the output is the voices' sum delayed by three frames, times 0.4.
+inline const std::vector<std::pair<int, float>>& neutralEffectSettings()
+{
+    static const std::vector<std::pair<int, float>> settings {
+        { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f }, { paramMainVolume, 1.0f },
+        { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }
+    };
+    return settings;
+}
+
+// The neutral effects plus a plain sine at the note's sounding frequency: no rotation, LFO,
+// velocity routing or low-pass offset, filters wide open and flat, an envelope that holds
+// full level.
+inline const std::vector<std::pair<int, float>>& cleanSineSettings()
+{
+    static const std::vector<std::pair<int, float>> settings = []
+    {
+        auto all = neutralEffectSettings();
+        all.insert (all.end(), {
+            { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
+            { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
+            { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) },
+            { paramLpOffset, 0.5f }, { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f },
+            { paramLpOffsetVelMod, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f } });
+        return all;
+    }();
+    return settings;
+}
+
 // Drives an InstrumentChannel the way the processor does: parameters, MIDI with the host
 // lock held, then a block of frames.
 class InstrumentHarness
@@ -58,25 +88,14 @@ public:
         return { frame[0], frame[1] };
     }
 
-    // Delay, chorus and equaliser out of the way: the output is the voices' sum delayed by
-    // three frames, times 0.4.
-    void neutralEffects()
+    void set (const std::vector<std::pair<int, float>>& plainValues)
     {
-        set ({ { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f }, { paramMainVolume, 1.0f },
-               { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f } });
+        for (const auto& [index, plain] : plainValues)
+            set (index, plain);
     }
 
-    // A plain sine at the note's sounding frequency: no rotation, LFO, velocity routing or
-    // low-pass offset, filters wide open and flat, an envelope that holds full level.
-    void cleanSine()
-    {
-        neutralEffects();
-        set ({ { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
-               { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
-               { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) },
-               { paramLpOffset, 0.5f }, { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f },
-               { paramLpOffsetVelMod, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f } });
-    }
+    void neutralEffects() { set (neutralEffectSettings()); }
+    void cleanSine() { set (cleanSineSettings()); }
 
     InstrumentVoice* playingVoice (int i = 0) const
     {
