@@ -39,8 +39,9 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
     // that the lanes in use stay together at the front and a few notes render only a few.
     for (int i = 0; i < voiceCount; ++i)
     {
-        auto* voice = new InstrumentVoice (this, initialEnvelopeTimes);
-        laneVoices[voiceCount - 1 - i] = voice;
+        const int lane = voiceCount - 1 - i;
+        auto* voice = new InstrumentVoice (this, initialEnvelopeTimes, voiceLanes, lane);
+        laneVoices[lane] = voice;
         voices.push_back (voice);
     }
 
@@ -57,9 +58,6 @@ InstrumentChannel::InstrumentChannel (LockCallback callback, void* lockContext, 
 
     initialise (voices);
     pitchBendRange = roundedBendRange();
-
-    for (int lane = 0; lane < voiceCount; ++lane)
-        laneVoices[lane]->attachLane (&voiceLanes, lane);
 }
 
 InstrumentChannel::~InstrumentChannel()

@@ -18,9 +18,12 @@ float velocityFactor (bool enabled, float velocitySquared)
 }
 } // namespace
 
-InstrumentVoice::InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& initialTimes)
+InstrumentVoice::InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& initialTimes,
+                                  InstrumentVoiceLanes& voiceLanes, int index)
     : Voice (owner),
       instrument (*owner),
+      lanes (voiceLanes),
+      lane (index),
       lowPass (std::make_unique<TwoPoleFilter>()),
       highPass (std::make_unique<TwoPoleFilter>()),
       envelopeTimes (initialTimes)
@@ -40,6 +43,8 @@ InstrumentVoice::InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& ini
         osc->phase = 0.0;
         shapeOscillatorSetShape (*osc, 1.0f, 1.0f);
     }
+
+    pushToLane();
 }
 
 InstrumentVoice::~InstrumentVoice() = default;
@@ -205,11 +210,11 @@ double InstrumentVoice::lfoFrequencyFor (const InstrumentFrame& in)
 
 bool InstrumentVoice::render (int, float* out)
 {
-    if (lanes == nullptr || ! lanes->prepared[lane])
+    if (! lanes.prepared[lane])
         return renderStraightforward (out);
 
-    lanes->prepared[lane] = false;
-    return finishFrame (lanes->output[lane], lanes->envelope[lane], lanes->envelopes[lane], out);
+    lanes.prepared[lane] = false;
+    return finishFrame (lanes.output[lane], lanes.envelope[lane], lanes.envelopes[lane], out);
 }
 
 [[gnu::noinline]] bool InstrumentVoice::renderStraightforward (float* out)
@@ -302,19 +307,9 @@ void InstrumentVoice::finish (float lastSample, AdsrEnvelope& stepped)
     tailGain = 1.0f;
 }
 
-void InstrumentVoice::attachLane (InstrumentVoiceLanes* voiceLanes, int index)
-{
-    lanes = voiceLanes;
-    lane = index;
-    pushToLane();
-}
-
 void InstrumentVoice::pullFromLane()
 {
-    if (lanes == nullptr)
-        return;
-
-    auto& v = *lanes;
+    const auto& v = lanes;
     currentFrequency = v.currentFrequency[lane];
     lfoFade = v.lfoFade[lane];
     envelope = v.envelopes[lane];
@@ -329,10 +324,7 @@ void InstrumentVoice::pullFromLane()
 
 void InstrumentVoice::pushToLane()
 {
-    if (lanes == nullptr)
-        return;
-
-    auto& v = *lanes;
+    auto& v = lanes;
     v.currentFrequency[lane] = currentFrequency;
     v.targetFrequency[lane] = targetFrequency;
     v.glideStep[lane] = glideStep;

@@ -20,7 +20,12 @@ public:
     // Frames of the fade-out after the voice finishes.
     static constexpr int tailLength = 300;
 
-    InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& initialTimes);
+    // Lane `lane` of the channel's lanes is this voice's home: its glide, envelope,
+    // oscillator, LFO, filters, rotation, filter envelope and note-on settings live there,
+    // and its own fields of them are working copies for everything but the fast path. In
+    // the fast path the channel renders all lanes before the voices' render calls, and
+    // render only writes the lane's sample out and tests for the finish.
+    InstrumentVoice (InstrumentChannel* owner, const AdsrTimes& initialTimes, InstrumentVoiceLanes& lanes, int lane);
     ~InstrumentVoice() override;
 
     void setTarget (int kind, float value, double seconds) override;
@@ -34,19 +39,12 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
-    // Makes lane `lane` of the channel's lanes this voice's home: from now on its glide,
-    // envelope, oscillator, LFO, filters, rotation, filter envelope and note-on settings
-    // live there, and its own fields of them are working copies for everything but the
-    // fast path. In the fast path the channel renders all lanes before the voices' render
-    // calls, and render only writes the lane's sample out and tests for the finish.
-    void attachLane (InstrumentVoiceLanes* lanes, int lane);
-
     // The frequency the glide has reached, before pitch bend and LFO.
-    float getCurrentFrequency() const { return lanes != nullptr ? lanes->currentFrequency[lane] : currentFrequency; }
+    float getCurrentFrequency() const { return lanes.currentFrequency[lane]; }
 
     // The cutoffs the filters were given for the last frame, in Hz.
-    double getHighPassCutoff() const { return lanes != nullptr ? lanes->highPass.cutoff[lane] : highPass->cutoff; }
-    double getLowPassCutoff() const { return lanes != nullptr ? lanes->lowPass.cutoff[lane] : lowPass->cutoff; }
+    double getHighPassCutoff() const { return lanes.highPass.cutoff[lane]; }
+    double getLowPassCutoff() const { return lanes.lowPass.cutoff[lane]; }
 
 private:
     void advanceGlide();
@@ -65,8 +63,8 @@ private:
     void pushToLane();
 
     InstrumentChannel& instrument;
-    InstrumentVoiceLanes* lanes = nullptr; // next to the pool's links: the fast path reads
-    int lane = 0;                          // little else of the voice
+    InstrumentVoiceLanes& lanes; // next to the pool's links: the fast path reads little
+    const int lane;              // else of the voice
 
     float currentFrequency = 400.0f;
     float targetFrequency = 400.0f;

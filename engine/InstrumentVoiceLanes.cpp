@@ -173,17 +173,17 @@ void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int count, const Instr
 {
     const double inverseSampleRate = 1.0 / sampleRate;
 
-    // The LFO's shape and width are the same for every voice.
-    const float lfoShape = in.lfoShape, lfoWidth = in.lfoWidth;
+    // The LFO's shape and width are the same for every voice: folded once.
+    ShapeOscillator folded {};
+    shapeOscillatorSetShape (folded, in.lfoShape, in.lfoWidth);
     for (int i = 0; i < count; ++i)
     {
-        v.shape[i] = lfoShape;
-        v.width[i] = lfoWidth;
+        v.lfo.shape[i] = folded.shape;
+        v.lfo.width[i] = folded.width;
     }
 
     glide (v, count);
     prepareLfo (v, count, in);
-    shapeOscillatorLanesSetShape (v.lfo, count, v.shape, v.width);
     shapeOscillatorLanesNext (v.lfo, count, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);
     modulate (v, count, in);
 

@@ -43,8 +43,6 @@ public:
 
     int getNote() const { return note; }
     bool isOnFreeList() const { return isFree != 0; }
-    int getTailFramesLeft() const { return tailFramesLeft; }
-    double getSampleRate() const { return sampleRate; }
 
 protected:
     double sampleRate = 44100.0;

@@ -2,8 +2,7 @@
 
 #include "engine/SynthBaseChannel.h"
 
-#include <algorithm>
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 // A voice that records what the pool does to it. It sounds a constant level (its number
@@ -53,7 +52,7 @@ public:
 // Counts entries into and exits from the host lock, and checks that they pair up.
 struct LockRecorder
 {
-    int depth = 0, entries = 0, maximumDepth = 0;
+    int depth = 0, entries = 0;
     bool unbalanced = false;
 
     static void callback (bool enter, void* context)
@@ -63,7 +62,7 @@ struct LockRecorder
         if (enter)
         {
             ++self.entries;
-            self.maximumDepth = std::max (self.maximumDepth, ++self.depth);
+            ++self.depth;
         }
         else if (--self.depth < 0)
         {
