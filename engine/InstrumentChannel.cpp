@@ -109,7 +109,7 @@ void InstrumentChannel::handleEvent (SynthEvent& event)
     const int type = (int) event.type;
 
     if (type >= 0 && type < synthEventTypeCount)
-        eventHandlers[type] (*this, event);
+        eventHandlers[type](*this, event);
 }
 
 int InstrumentChannel::handleNoteOn (InstrumentChannel& self, const SynthEvent& event)

@@ -68,7 +68,7 @@ private:
 
     float currentFrequency = 400.0f;
     float targetFrequency = 400.0f;
-    float glideStep = 0.0f;     // Hz per frame; 0 jumps to the target at the next frame
+    float glideStep = 0.0f; // Hz per frame; 0 jumps to the target at the next frame
     float velocity = 0.0f;
     bool gate = false;
 
@@ -87,13 +87,13 @@ private:
     bool highPassModWheel = false;
     bool pitchModWheel = false;
 
-    double rotationPhaseX = 0.0;  // radians, never wrapped
+    double rotationPhaseX = 0.0; // radians, never wrapped
     double rotationPhaseY = 0.0;
 
     float gainVelocityFactor = 1.0f;
     float lowPassVelocityFactor = 1.0f;
-    double filterEnvelope = 0.0;      // the low-pass cutoff is scaled by 1 + this
-    double filterEnvelopeStep = 0.0;  // per frame; 0 leaves the offset out
+    double filterEnvelope = 0.0;     // the low-pass cutoff is scaled by 1 + this
+    double filterEnvelopeStep = 0.0; // per frame; 0 leaves the offset out
     float lfoFade = 1.0f;
     float lfoFadeStep = 0.0f;
 

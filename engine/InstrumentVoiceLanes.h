@@ -17,7 +17,7 @@ struct alignas (64) InstrumentVoiceLanes
     static constexpr int capacity = dspLaneCapacity;
 
     // The voices' state, carried from frame to frame.
-    float currentFrequency[capacity];  // Hz, the glide's position
+    float currentFrequency[capacity]; // Hz, the glide's position
     float targetFrequency[capacity];
     float glideStep[capacity];
     float lfoFade[capacity];

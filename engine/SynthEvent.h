@@ -18,10 +18,10 @@ constexpr int synthEventTypeCount = 5;
 struct SynthEvent
 {
     SynthEventType type;
-    int32_t frameOffset;  // engine frame within the block (twice the host sample position)
-    int32_t note;         // MIDI note for note events, 0 otherwise
-    double value;         // note frequency in Hz; sustain and mod wheel 0..1; pitch wheel -1..1
-    double velocity;      // note events 0..1, 0 otherwise
+    int32_t frameOffset; // engine frame within the block (twice the host sample position)
+    int32_t note;        // MIDI note for note events, 0 otherwise
+    double value;        // note frequency in Hz; sustain and mod wheel 0..1; pitch wheel -1..1
+    double velocity;     // note events 0..1, 0 otherwise
 };
 
 // Enters (enter true) or leaves the host's callback lock; the engine's only way to it.

@@ -11,42 +11,46 @@
 
 namespace
 {
-    // File systems cap a name at 255 bytes; the length check here only keeps absurd names out.
-    constexpr size_t maxFileNameCharacters = 255;
+// File systems cap a name at 255 bytes; the length check here only keeps absurd names out.
+constexpr size_t maxFileNameCharacters = 255;
 
-    bool isSafeName (const juce::String& name, size_t maxLength)
+bool isSafeName (const juce::String& name, size_t maxLength)
+{
+    return PresetNameRule::isSafeFileName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() }, maxLength);
+}
+
+struct ScopedDescriptor
+{
+    explicit ScopedDescriptor (int d) : fd (d) {}
+    ~ScopedDescriptor()
     {
-        return PresetNameRule::isSafeFileName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() }, maxLength);
+        if (fd >= 0)
+            ::close (fd);
+    }
+    int fd;
+};
+
+// Writes the whole block to a new file and makes sure it reached the disk: JUCE's
+// buffered stream does not report a short write.
+bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& data)
+{
+    {
+        juce::FileOutputStream out (file, 0);
+
+        if (! out.openedOk())
+            return false;
+
+        if (! out.write (data.getData(), data.getSize()))
+            return false;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
     }
 
-    struct ScopedDescriptor
-    {
-        explicit ScopedDescriptor (int d) : fd (d) {}
-        ~ScopedDescriptor() { if (fd >= 0) ::close (fd); }
-        int fd;
-    };
-
-    // Writes the whole block to a new file and makes sure it reached the disk: JUCE's
-    // buffered stream does not report a short write.
-    bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& data)
-    {
-        {
-            juce::FileOutputStream out (file, 0);
-
-            if (! out.openedOk())
-                return false;
-
-            if (! out.write (data.getData(), data.getSize()))
-                return false;
-
-            out.flush();
-
-            if (out.getStatus().failed())
-                return false;
-        }
-
-        return file.getSize() == (juce::int64) data.getSize();
-    }
+    return file.getSize() == (juce::int64) data.getSize();
+}
 }
 
 PresetFolders::PresetFolders (const juce::String& name, const juce::String& group)
@@ -96,7 +100,7 @@ std::unique_ptr<juce::MemoryBlock> PresetFolders::readSmallRegularFile (const ju
     struct stat info;
 
     if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode) || info.st_size < 0
-         || (size_t) info.st_size > PresetFileFormat::maxFileSize)
+        || (size_t) info.st_size > PresetFileFormat::maxFileSize)
         return nullptr;
 
     // One byte more than allowed tells a file that grew since fstat from one that did not.
@@ -163,7 +167,7 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
     const auto target = folder.getChildFile (fileName);
 
     if (userBaseFolder.getFullPathName().isEmpty() || target.getParentDirectory() != folder
-         || ! (folder == userBaseFolder || folder.isAChildOf (userBaseFolder)))
+        || ! (folder == userBaseFolder || folder.isAChildOf (userBaseFolder)))
         return false;
 
     auto step = userBaseFolder;

@@ -131,7 +131,7 @@ juce::String PresetLibrary::getPresetName (int bank, int index) const
 bool PresetLibrary::presetExists (int bank, int index) const
 {
     return juce::isPositiveAndBelow (bank, banks.size())
-        && juce::isPositiveAndBelow (index, banks.getReference (bank).presets.size());
+           && juce::isPositiveAndBelow (index, banks.getReference (bank).presets.size());
 }
 
 PresetRecord PresetLibrary::findPreset (const juce::String& name, int bank) const
@@ -174,7 +174,7 @@ bool PresetLibrary::isValidPresetFile (const juce::String& path) const
 {
     const auto block = folders.loadFile (path);
     return block != nullptr
-        && PresetFileFormat::findPayload (static_cast<const uint8_t*> (block->getData()), block->getSize(), stateSize) >= 0;
+           && PresetFileFormat::findPayload (static_cast<const uint8_t*> (block->getData()), block->getSize(), stateSize) >= 0;
 }
 
 std::unique_ptr<juce::MemoryBlock> PresetLibrary::readPresetFile (int bank, int index) const

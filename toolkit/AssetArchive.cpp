@@ -6,42 +6,42 @@
 
 namespace
 {
-    class FileStreamSource final : public AssetArchiveSource
+class FileStreamSource final : public AssetArchiveSource
+{
+public:
+    explicit FileStreamSource (juce::FileInputStream& s) : stream (s) {}
+
+    int64_t getLength() override { return stream.getTotalLength(); }
+
+    bool readAt (int64_t position, void* dest, size_t count) override
     {
-    public:
-        explicit FileStreamSource (juce::FileInputStream& s) : stream (s) {}
+        if (! stream.setPosition (position))
+            return false;
 
-        int64_t getLength() override { return stream.getTotalLength(); }
+        auto* out = static_cast<char*> (dest);
 
-        bool readAt (int64_t position, void* dest, size_t count) override
+        while (count > 0)
         {
-            if (! stream.setPosition (position))
+            const auto got = stream.read (out, (int) std::min (count, (size_t) INT_MAX));
+
+            if (got <= 0)
                 return false;
 
-            auto* out = static_cast<char*> (dest);
-
-            while (count > 0)
-            {
-                const auto got = stream.read (out, (int) std::min (count, (size_t) INT_MAX));
-
-                if (got <= 0)
-                    return false;
-
-                out += got;
-                count -= (size_t) got;
-            }
-
-            return true;
+            out += got;
+            count -= (size_t) got;
         }
 
-    private:
-        juce::FileInputStream& stream;
-    };
-
-    juce::String cacheKey (const char* name)
-    {
-        return juce::String::fromUTF8 (name);
+        return true;
     }
+
+private:
+    juce::FileInputStream& stream;
+};
+
+juce::String cacheKey (const char* name)
+{
+    return juce::String::fromUTF8 (name);
+}
 }
 
 AssetArchive::AssetArchive (const juce::File& archiveFile)

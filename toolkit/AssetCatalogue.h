@@ -22,7 +22,7 @@ struct Entry
 {
     std::string name;
     Kind kind = Kind::picture;
-    int width = 0;  // pixels; 0 for fonts
+    int width = 0; // pixels; 0 for fonts
     int height = 0;
     bool doubleSize = true; // shown at half its pixel size
     std::string role;
@@ -33,45 +33,45 @@ inline constexpr const char* archivePath = "appdata/Assets.mva";
 
 namespace Fonts
 {
-    inline constexpr const char* regular = "fonts/overpass-regular.ttf";
-    inline constexpr const char* semiBold = "fonts/overpass-semibold.ttf";
-    inline constexpr const char* monoSemiBold = "fonts/overpass-mono-semibold.ttf";
+inline constexpr const char* regular = "fonts/overpass-regular.ttf";
+inline constexpr const char* semiBold = "fonts/overpass-semibold.ttf";
+inline constexpr const char* monoSemiBold = "fonts/overpass-mono-semibold.ttf";
 }
 
 namespace Pictures
 {
-    inline constexpr const char* background = "tavok/bg.png";
-    inline constexpr const char* title = "tavok/title.png";
-    inline constexpr const char* feedbackArrows = "tavok/fb_arrows.png";
-    inline constexpr const char* feedbackArrowsNarrow = "tavok/fb_arrows2.png";
+inline constexpr const char* background = "tavok/bg.png";
+inline constexpr const char* title = "tavok/title.png";
+inline constexpr const char* feedbackArrows = "tavok/fb_arrows.png";
+inline constexpr const char* feedbackArrowsNarrow = "tavok/fb_arrows2.png";
 
-    inline constexpr const char* presetBarUpperRight = "preset_bg_upper-right.png";
-    inline constexpr const char* presetBarLowerRight = "preset_bg_lower-right.png";
-    inline constexpr const char* presetLeftDefault = "btn_presets_left_default.png";
-    inline constexpr const char* presetLeftMouseDown = "btn_presets_left_mousedown.png";
-    inline constexpr const char* presetLeftDisabled = "btn_presets_left_disabled.png";
-    inline constexpr const char* presetRightDefault = "btn_presets_right_default.png";
-    inline constexpr const char* presetRightMouseDown = "btn_presets_right_mousedown.png";
-    inline constexpr const char* presetRightDisabled = "btn_presets_right_disabled.png";
+inline constexpr const char* presetBarUpperRight = "preset_bg_upper-right.png";
+inline constexpr const char* presetBarLowerRight = "preset_bg_lower-right.png";
+inline constexpr const char* presetLeftDefault = "btn_presets_left_default.png";
+inline constexpr const char* presetLeftMouseDown = "btn_presets_left_mousedown.png";
+inline constexpr const char* presetLeftDisabled = "btn_presets_left_disabled.png";
+inline constexpr const char* presetRightDefault = "btn_presets_right_default.png";
+inline constexpr const char* presetRightMouseDown = "btn_presets_right_mousedown.png";
+inline constexpr const char* presetRightDisabled = "btn_presets_right_disabled.png";
 
-    inline constexpr const char* panel = "scale9_panel.png";
-    inline constexpr const char* adsrHandle = "adsr_handle_default.png";
-    inline constexpr const char* adsrHandleActive = "adsr_handle_active.png";
-    inline constexpr const char* checkboxOn = "checkbox_on.png";
-    inline constexpr const char* checkboxOff = "checkbox_off.png";
-    inline constexpr const char* checkboxMouseDown = "checkbox_mousedown.png";
-    inline constexpr const char* ledGreen = "led_green.png";
-    inline constexpr const char* ledYellow = "led_yellow.png";
-    inline constexpr const char* ledRed = "led_red.png";
-    inline constexpr const char* ledOff = "led_off.png";
-    inline constexpr const char* faderHandleVertical = "fader_handle_vertical.png";
-    inline constexpr const char* faderHandleHorizontal = "fader_handle_horizontal.png";
-    inline constexpr const char* tooltipBox = "scale9_tooltip_box.png";
-    inline constexpr const char* tooltipArrow = "scale9_tooltip_arrow.png";
-    inline constexpr const char* xyHandleActive = "xy_active.png";
-    inline constexpr const char* xyHandle = "xy_default.png";
-    inline constexpr const char* notePopupBox = "scale9_notepopup_box.png";
-    inline constexpr const char* notePopupArrow = "scale9_notepopup_arrow.png";
+inline constexpr const char* panel = "scale9_panel.png";
+inline constexpr const char* adsrHandle = "adsr_handle_default.png";
+inline constexpr const char* adsrHandleActive = "adsr_handle_active.png";
+inline constexpr const char* checkboxOn = "checkbox_on.png";
+inline constexpr const char* checkboxOff = "checkbox_off.png";
+inline constexpr const char* checkboxMouseDown = "checkbox_mousedown.png";
+inline constexpr const char* ledGreen = "led_green.png";
+inline constexpr const char* ledYellow = "led_yellow.png";
+inline constexpr const char* ledRed = "led_red.png";
+inline constexpr const char* ledOff = "led_off.png";
+inline constexpr const char* faderHandleVertical = "fader_handle_vertical.png";
+inline constexpr const char* faderHandleHorizontal = "fader_handle_horizontal.png";
+inline constexpr const char* tooltipBox = "scale9_tooltip_box.png";
+inline constexpr const char* tooltipArrow = "scale9_tooltip_arrow.png";
+inline constexpr const char* xyHandleActive = "xy_active.png";
+inline constexpr const char* xyHandle = "xy_default.png";
+inline constexpr const char* notePopupBox = "scale9_notepopup_box.png";
+inline constexpr const char* notePopupArrow = "scale9_notepopup_arrow.png";
 }
 
 // The editor's four tabs: each prefix takes "_active.png", "_default.png" or "_mousedown.png".
@@ -80,7 +80,7 @@ inline constexpr const char* tabPrefixes[4] = { "tavok/tabbar_osc", "tavok/tabba
 inline constexpr const char* tabStates[3] = { "_active.png", "_default.png", "_mousedown.png" };
 namespace TabState
 {
-    inline constexpr int active = 0, normal = 1, pressed = 2;
+inline constexpr int active = 0, normal = 1, pressed = 2;
 }
 
 // Knob artwork: "knob_" + size word + "_front.png", and "knob_" + size word + "_" + marks word + ".png".
@@ -96,7 +96,7 @@ inline constexpr const char* noteStems[6] = { "1-2", "1-4d", "1-4", "1-8d", "1-8
 inline constexpr const char* noteStates[3] = { "_off.png", "_on.png", "_mousedown.png" };
 namespace NoteState
 {
-    inline constexpr int off = 0, on = 1, pressed = 2;
+inline constexpr int off = 0, on = 1, pressed = 2;
 }
 
 inline std::string knobFrontName (int sizeIndex)
@@ -121,13 +121,10 @@ inline std::string notePictureName (int item, int state)
 
 inline const std::vector<Entry>& entries()
 {
-    static const std::vector<Entry> list = []
-    {
+    static const std::vector<Entry> list = [] {
         std::vector<Entry> e;
-        const auto font = [&e] (const char* name, const char* role)
-        { e.push_back ({ name, Kind::font, 0, 0, false, role }); };
-        const auto picture = [&e] (std::string name, int w, int h, const char* role, bool doubleSize = true)
-        { e.push_back ({ std::move (name), Kind::picture, w, h, doubleSize, role }); };
+        const auto font = [&e] (const char* name, const char* role) { e.push_back ({ name, Kind::font, 0, 0, false, role }); };
+        const auto picture = [&e] (std::string name, int w, int h, const char* role, bool doubleSize = true) { e.push_back ({ std::move (name), Kind::picture, w, h, doubleSize, role }); };
 
         font (Fonts::regular, "labels, tooltip text, version text");
         font (Fonts::semiBold, "titles, large knob labels, tempo on the delay knob");

@@ -2,8 +2,7 @@
 
 void BoxPieces::draw (juce::Graphics& g, float c, float w, float h) const
 {
-    const auto drawPiece = [&g] (const juce::Image& piece, float x, float y, float pw, float ph)
-    {
+    const auto drawPiece = [&g] (const juce::Image& piece, float x, float y, float pw, float ph) {
         if (piece.isValid())
             g.drawImage (piece, { x, y, pw, ph }, juce::RectanglePlacement::stretchToFit);
     };

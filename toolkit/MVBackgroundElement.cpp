@@ -53,11 +53,11 @@ juce::Rectangle<float> MVBackgroundElement::getLabelBounds (juce::Rectangle<floa
     {
         case LabelPosition::above:
         case LabelPosition::below:
-        case LabelPosition::centred:    x = origin.x + w / 2.0f - labelWidth / 2.0f; break;
-        case LabelPosition::right:      x = origin.x + w; break;
-        case LabelPosition::left:       x = origin.x - labelWidth; break;
+        case LabelPosition::centred: x = origin.x + w / 2.0f - labelWidth / 2.0f; break;
+        case LabelPosition::right: x = origin.x + w; break;
+        case LabelPosition::left: x = origin.x - labelWidth; break;
         case LabelPosition::aboveLeft:
-        case LabelPosition::belowLeft:  x = origin.x; break;
+        case LabelPosition::belowLeft: x = origin.x; break;
         case LabelPosition::aboveRight:
         case LabelPosition::belowRight: x = origin.x + w - labelWidth; break;
         default: break;
@@ -73,7 +73,7 @@ juce::Rectangle<float> MVBackgroundElement::getLabelBounds (juce::Rectangle<floa
         case LabelPosition::belowRight: y = origin.y + h; break;
         case LabelPosition::right:
         case LabelPosition::left:
-        case LabelPosition::centred:    y = origin.y + h / 2.0f - labelHeight / 2.0f; break;
+        case LabelPosition::centred: y = origin.y + h / 2.0f - labelHeight / 2.0f; break;
         default: break;
     }
 

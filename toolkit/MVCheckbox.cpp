@@ -75,7 +75,7 @@ void LumoraCheckbox::setup (int newParameterIndex, MVParameterDelegate* newDeleg
     switch (labelPosition)
     {
         case LabelPosition::right: offset = { 10.0f, 0.0f }; break;
-        case LabelPosition::left:  offset = { -10.0f, 0.0f }; break;
+        case LabelPosition::left: offset = { -10.0f, 0.0f }; break;
         case LabelPosition::below: offset = { 0.0f, -10.0f }; break;
         default: break;
     }
@@ -97,7 +97,8 @@ void LumoraCheckbox::placeCompact (int x, int y)
     if (! compactApplied)
     {
         // Each non-zero component moves 16 background pixels towards and past 0.
-        const auto pull = [] (float c) { return c < 0.0f ? c + 16.0f : c > 0.0f ? c - 16.0f : 0.0f; };
+        const auto pull = [] (float c) { return c < 0.0f ? c + 16.0f : c > 0.0f ? c - 16.0f
+                                                                                : 0.0f; };
         compactOffset = { pull (labelStyle.offset.x), pull (labelStyle.offset.y) };
     }
 

@@ -38,8 +38,7 @@ void MVDynamicImage::clear()
 
 void MVDynamicImage::fade (int alphaStep, int colourStep)
 {
-    const auto lower = [] (juce::uint32 pixel, int shift, int step)
-    {
+    const auto lower = [] (juce::uint32 pixel, int shift, int step) {
         const auto channel = (int) ((pixel >> shift) & 0xff);
         return (juce::uint32) juce::jlimit (0, 255, channel - step) << shift;
     };
@@ -50,7 +49,7 @@ void MVDynamicImage::fade (int alphaStep, int colourStep)
         {
             auto& pixel = *pixelAt (x, y);
             pixel = lower (pixel, 24, alphaStep) | lower (pixel, 16, colourStep)
-                  | lower (pixel, 8, colourStep) | lower (pixel, 0, colourStep);
+                    | lower (pixel, 8, colourStep) | lower (pixel, 0, colourStep);
         }
     }
 }
@@ -68,7 +67,7 @@ void MVDynamicImage::setColour (juce::uint32 argb)
 
     colour = argb;
     premultipliedColour = (alpha << 24) | (premultiply ((argb >> 16) & 0xff) << 16)
-                        | (premultiply ((argb >> 8) & 0xff) << 8) | premultiply (argb & 0xff);
+                          | (premultiply ((argb >> 8) & 0xff) << 8) | premultiply (argb & 0xff);
 }
 
 void MVDynamicImage::plot (int x, int y)

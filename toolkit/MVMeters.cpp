@@ -17,7 +17,8 @@ float MVMeters::ledThreshold (int i, int n) noexcept
 
 int MVMeters::ledBand (float threshold) noexcept
 {
-    return threshold > -3.0f ? red : threshold > -13.0f ? yellow : green;
+    return threshold > -3.0f ? red : threshold > -13.0f ? yellow
+                                                        : green;
 }
 
 bool MVMeters::isLedLit (int i) const noexcept
@@ -92,8 +93,7 @@ void LumoraMeters::loadImages (AssetArchive& archive)
 void LumoraMeters::setLevels (float leftLevel, float rightLevel)
 {
     // A peak shows at once and then falls by 1 dB per update.
-    const auto hold = [] (MVMeters& meter, float newLevel)
-    {
+    const auto hold = [] (MVMeters& meter, float newLevel) {
         meter.level = newLevel > meter.level - 1.0f ? newLevel : meter.level - 1.0f;
         meter.repaint();
     };

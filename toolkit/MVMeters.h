@@ -15,7 +15,13 @@ class MVMeters : public juce::Component,
                  public MVBackgroundElement
 {
 public:
-    enum Band { green = 0, yellow = 1, red = 2, unlit = 3 };
+    enum Band
+    {
+        green = 0,
+        yellow = 1,
+        red = 2,
+        unlit = 3
+    };
 
     MVMeters();
 

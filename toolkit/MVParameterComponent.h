@@ -11,7 +11,7 @@ class MVParameterComponent : public juce::Component
 {
 public:
     // Parameter indices that name no single parameter.
-    static constexpr int unbound = -1;          // never refreshed
+    static constexpr int unbound = -1;           // never refreshed
     static constexpr int severalParameters = -2; // the widget binds its parameters itself
 
     virtual void setDelegate (MVParameterDelegate* newDelegate);

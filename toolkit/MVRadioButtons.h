@@ -82,7 +82,11 @@ public:
     RadioButton* addRadioButton (juce::Image normal, juce::Image onImage, juce::Image pressed, float width, float height);
 
     // slot: 0..9.
-    RadioButton& getButton (int slot) noexcept { jassert (slot >= 0 && slot < maxButtons); return slots[(size_t) slot].button; }
+    RadioButton& getButton (int slot) noexcept
+    {
+        jassert (slot >= 0 && slot < maxButtons);
+        return slots[(size_t) slot].button;
+    }
     int getButtonCount() const noexcept { return count; }
     // The gap after a button in use; other slots are ignored.
     void setSpacing (int slot, float spacing) noexcept;

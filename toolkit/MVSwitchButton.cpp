@@ -53,7 +53,7 @@ void MVSwitchButton::paint (juce::Graphics& g)
     g.setOpacity (pressed && ! pressedImage.isValid() ? 0.8f : 1.0f);
 
     const auto& picture = pressed && pressedImage.isValid() ? pressedImage
-                        : on                                ? onImage
+                          : on                              ? onImage
                                                             : offImage;
 
     // Pictures are double size: drawn at half their pixel size, centred.

@@ -16,7 +16,7 @@ juce::Component* findAttachment (juce::Component& target, juce::Point<double>& p
     auto* topLevel = target.getTopLevelComponent();
     position = {};
 
-    for (auto* c = &target;; )
+    for (auto* c = &target;;)
     {
         position += c->getPosition().toDouble();
         auto* parent = c->getParentComponent();
@@ -84,10 +84,22 @@ void MVTooltip::show (juce::Component* target, int width, int height, int positi
             case 1: x = rightOf; break;
             case 2: y = below; break;
             case 3: x = leftOf; break;
-            case 4: x = leftOf;  y = above; break;
-            case 5: x = rightOf; y = above; break;
-            case 6: x = leftOf;  y = below; break;
-            case 7: x = rightOf; y = below; break;
+            case 4:
+                x = leftOf;
+                y = above;
+                break;
+            case 5:
+                x = rightOf;
+                y = above;
+                break;
+            case 6:
+                x = leftOf;
+                y = below;
+                break;
+            case 7:
+                x = rightOf;
+                y = below;
+                break;
             default: break;
         }
 

@@ -2,16 +2,16 @@
 
 namespace
 {
-    juce::File getUserDataFolder()
-    {
-        // The XDG rules: an unset, empty or relative $XDG_DATA_HOME means ~/.local/share.
-        const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
+juce::File getUserDataFolder()
+{
+    // The XDG rules: an unset, empty or relative $XDG_DATA_HOME means ~/.local/share.
+    const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
 
-        if (juce::File::isAbsolutePath (dataHome))
-            return juce::File (dataHome);
+    if (juce::File::isAbsolutePath (dataHome))
+        return juce::File (dataHome);
 
-        return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".local/share");
-    }
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".local/share");
+}
 }
 
 juce::File getProductFolder (const juce::String& productName)

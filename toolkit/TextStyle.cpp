@@ -5,22 +5,22 @@
 
 namespace
 {
-    const juce::Colour labelTextColour (0xff4a4a4a);
+const juce::Colour labelTextColour (0xff4a4a4a);
 }
 
 juce::Justification LabelPosition::getJustification (int position)
 {
     switch (position)
     {
-        case above:      return juce::Justification::centredBottom;
-        case right:      return juce::Justification::centredLeft;
-        case below:      return juce::Justification::centredTop;
-        case left:       return juce::Justification::centredRight;
-        case aboveLeft:  return juce::Justification::bottomLeft;
+        case above: return juce::Justification::centredBottom;
+        case right: return juce::Justification::centredLeft;
+        case below: return juce::Justification::centredTop;
+        case left: return juce::Justification::centredRight;
+        case aboveLeft: return juce::Justification::bottomLeft;
         case aboveRight: return juce::Justification::bottomRight;
-        case belowLeft:  return juce::Justification::topLeft;
+        case belowLeft: return juce::Justification::topLeft;
         case belowRight: return juce::Justification::topRight;
-        default:         return juce::Justification::centred;
+        default: return juce::Justification::centred;
     }
 }
 

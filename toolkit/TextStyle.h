@@ -8,21 +8,21 @@ class AssetArchive;
 // title corner use the same numbers.
 namespace LabelPosition
 {
-    enum : int
-    {
-        above = 0,      // centred horizontally
-        right = 1,      // centred vertically
-        below = 2,      // centred horizontally
-        left = 3,       // centred vertically
-        aboveLeft = 4,  // left edges aligned
-        aboveRight = 5, // right edges aligned
-        belowLeft = 6,  // left edges aligned
-        belowRight = 7, // right edges aligned
-        centred = 8
-    };
+enum : int
+{
+    above = 0,      // centred horizontally
+    right = 1,      // centred vertically
+    below = 2,      // centred horizontally
+    left = 3,       // centred vertically
+    aboveLeft = 4,  // left edges aligned
+    aboveRight = 5, // right edges aligned
+    belowLeft = 6,  // left edges aligned
+    belowRight = 7, // right edges aligned
+    centred = 8
+};
 
-    // How a label's text sits in its box: towards the widget. Centred for any other value.
-    juce::Justification getJustification (int position);
+// How a label's text sits in its box: towards the widget. Centred for any other value.
+juce::Justification getJustification (int position);
 }
 
 // Font, size, colour and placement of a label. Sizes are in the doubled pixels of the

@@ -6,45 +6,45 @@
 
 namespace
 {
-    // value written with exactly `decimals` digits after the point, halves rounded away
-    // from zero. A float times 10^decimals is exact in a double up to 7 decimals, so the
-    // rounding sees the true value.
-    juce::String fixedPoint (float value, int decimals)
+// value written with exactly `decimals` digits after the point, halves rounded away
+// from zero. A float times 10^decimals is exact in a double up to 7 decimals, so the
+// rounding sees the true value.
+juce::String fixedPoint (float value, int decimals)
+{
+    decimals = juce::jlimit (0, 15, decimals);
+    char text[64];
+
+    if (! std::isfinite (value))
     {
-        decimals = juce::jlimit (0, 15, decimals);
-        char text[64];
-
-        if (! std::isfinite (value))
-        {
-            std::snprintf (text, sizeof (text), "%.*f", decimals, (double) value);
-            return text;
-        }
-
-        const double scaled = std::round (std::abs ((double) value) * std::pow (10.0, decimals));
-        char digits[64];
-        std::snprintf (digits, sizeof (digits), "%.0f", scaled);
-
-        juce::String number (digits);
-
-        if (decimals > 0)
-        {
-            number = number.paddedLeft ('0', decimals + 1);
-            number = number.dropLastCharacters (decimals) + "." + number.getLastCharacters (decimals);
-        }
-
-        return (value < 0.0f ? "-" : "") + number;
+        std::snprintf (text, sizeof (text), "%.*f", decimals, (double) value);
+        return text;
     }
 
-    // An int from a float already rounded or to be truncated; out-of-range values are
-    // held at the int's limits instead of overflowing.
-    int toInt (float value)
-    {
-        if (std::isnan (value))
-            return 0;
+    const double scaled = std::round (std::abs ((double) value) * std::pow (10.0, decimals));
+    char digits[64];
+    std::snprintf (digits, sizeof (digits), "%.0f", scaled);
 
-        return (int) juce::jlimit ((double) std::numeric_limits<int>::min(),
-                                   (double) std::numeric_limits<int>::max(), (double) value);
+    juce::String number (digits);
+
+    if (decimals > 0)
+    {
+        number = number.paddedLeft ('0', decimals + 1);
+        number = number.dropLastCharacters (decimals) + "." + number.getLastCharacters (decimals);
     }
+
+    return (value < 0.0f ? "-" : "") + number;
+}
+
+// An int from a float already rounded or to be truncated; out-of-range values are
+// held at the int's limits instead of overflowing.
+int toInt (float value)
+{
+    if (std::isnan (value))
+        return 0;
+
+    return (int) juce::jlimit ((double) std::numeric_limits<int>::min(),
+                               (double) std::numeric_limits<int>::max(), (double) value);
+}
 }
 
 juce::String formatFrequency (float hz, int decimals)

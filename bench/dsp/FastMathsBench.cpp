@@ -31,14 +31,23 @@ constexpr float twoPi = 6.2831853f;
 constexpr float highestFilterAngle = 0.49f * 3.1415927f;
 } // namespace
 
-static void librarySinf (benchmark::State& s) { perCall (s, 0.0f, twoPi, [] (float x) { return std::sin (x); }); }
+static void librarySinf (benchmark::State& s)
+{
+    perCall (s, 0.0f, twoPi, [] (float x) { return std::sin (x); });
+}
 static void fastSinf (benchmark::State& s) { perCall (s, 0.0f, twoPi, fastSinOfFloat); }
-static void libraryTan (benchmark::State& s) { perCall (s, 1e-4f, highestFilterAngle, [] (float x) { return (float) (1.0 / std::tan ((double) x)); }); }
+static void libraryTan (benchmark::State& s)
+{
+    perCall (s, 1e-4f, highestFilterAngle, [] (float x) { return (float) (1.0 / std::tan ((double) x)); });
+}
 static void fastCotangent (benchmark::State& s)
 {
     perCall (s, 1e-4f, highestFilterAngle, [] (float x) { return (float) (fastCosReduced (x) / fastSinReduced (x)); });
 }
-static void libraryExp2f (benchmark::State& s) { perCall (s, 0.0f, 2.0f, [] (float x) { return std::exp2 (x); }); }
+static void libraryExp2f (benchmark::State& s)
+{
+    perCall (s, 0.0f, 2.0f, [] (float x) { return std::exp2 (x); });
+}
 static void fastExp2f (benchmark::State& s) { perCall (s, 0.0f, 2.0f, fastExp2OfFloat); }
 
 BENCHMARK (librarySinf);

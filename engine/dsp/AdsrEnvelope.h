@@ -28,16 +28,16 @@ struct AdsrEnvelope
 {
     float sampleRate;
     int32_t attackSamples;
-    double attackStep;   // 1 / attackSamples
+    double attackStep; // 1 / attackSamples
     int32_t decaySamples;
-    double decayStep;    // negative
-    float sustainLevel;  // sqrt of the sustain value
+    double decayStep;   // negative
+    float sustainLevel; // sqrt of the sustain value
     int32_t releaseSamples;
-    double releaseStep;  // negative, fixed when the release starts
-    int32_t counter;     // samples counted in the current stage
-    int32_t stage;       // AdsrStage
-    AdsrTimes* times;    // not owned
-    float level;         // the current output
+    double releaseStep; // negative, fixed when the release starts
+    int32_t counter;    // samples counted in the current stage
+    int32_t stage;      // AdsrStage
+    AdsrTimes* times;   // not owned
+    float level;        // the current output
 };
 
 // Stores the times and the rate; Idle at level 0.

@@ -18,8 +18,8 @@ struct ParameterBankEntry
     ParameterValue currentValue; // plain value of currentNormalised
     ParameterValue targetValue;  // plain value of targetNormalised
     ParameterCurve curve;
-    const char* name;            // not owned
-    int32_t inChangedList;       // 1 while the index is on the changed list
+    const char* name;      // not owned
+    int32_t inChangedList; // 1 while the index is on the changed list
 };
 
 // The engine's per-parameter store: takes a normalised target once per host block and
@@ -28,13 +28,13 @@ struct ParameterBankEntry
 struct ParameterBank
 {
     ParameterBankEntry* entries;
-    uint32_t* changedList;  // indices changed since last taken or cleared, each once
+    uint32_t* changedList; // indices changed since last taken or cleared, each once
     uint32_t changedCount;
-    uint32_t* rampList;     // indices whose ramp is enabled, each once
+    uint32_t* rampList; // indices whose ramp is enabled, each once
     uint32_t rampCount;
-    float sampleRate;       // frames per second, turns ramp seconds into frames
+    float sampleRate; // frames per second, turns ramp seconds into frames
     uint32_t count;
-    float* scratch;         // filled by parameterBankGetTargets
+    float* scratch; // filled by parameterBankGetTargets
 };
 
 // Indices are not validated: callers pass 0..count - 1.

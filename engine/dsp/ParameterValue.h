@@ -10,8 +10,18 @@ union ParameterValue
     int32_t i;
 };
 
-inline ParameterValue parameterValueFloat (float f) { ParameterValue v; v.f = f; return v; }
-inline ParameterValue parameterValueInt (int32_t i) { ParameterValue v; v.i = i; return v; }
+inline ParameterValue parameterValueFloat (float f)
+{
+    ParameterValue v;
+    v.f = f;
+    return v;
+}
+inline ParameterValue parameterValueInt (int32_t i)
+{
+    ParameterValue v;
+    v.i = i;
+    return v;
+}
 
 // How a normalised value 0..1 maps to the plain value.
 enum ParameterCurve : int32_t
@@ -24,9 +34,9 @@ enum ParameterCurve : int32_t
 // One parameter's description, as the engine reports it.
 struct ParameterInfo
 {
-    const char* name;          // also the host parameter ID
+    const char* name; // also the host parameter ID
     ParameterCurve curve;
-    float defaultValue;        // normalised
+    float defaultValue; // normalised
     ParameterValue minimum;
     ParameterValue maximum;
 };

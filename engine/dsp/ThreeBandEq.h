@@ -6,9 +6,9 @@
 struct ThreeBandEq
 {
     double lowCoefficient;
-    double low1, low2, low3, low4;     // the 600 Hz cascade
+    double low1, low2, low3, low4; // the 600 Hz cascade
     double highCoefficient;
-    double high1, high2, high3, high4; // the 3100 Hz cascade
+    double high1, high2, high3, high4;   // the 3100 Hz cascade
     double history1, history2, history3; // the last three inputs, newest first
     double lowGain, midGain, highGain;
 };

@@ -5,13 +5,13 @@
 // The user owns it and writes cutoff, damping and sampleRate directly.
 struct TwoPoleFilter
 {
-    double cutoff;     // Hz, written before every sample
-    double damping;    // sqrt(2) is flat; smaller values peak at the cutoff
-    double sampleRate; // Hz
+    double cutoff;             // Hz, written before every sample
+    double damping;            // sqrt(2) is flat; smaller values peak at the cutoff
+    double sampleRate;         // Hz
     double a0, a1, a2, b1, b2; // the last sample's coefficients
-    double c;          // the last 1 / tan(pi * cutoff / sampleRate)
-    double x1, x2;     // the previous two inputs
-    double y1, y2;     // the previous two low-pass outputs, rounded to single precision
+    double c;                  // the last 1 / tan(pi * cutoff / sampleRate)
+    double x1, x2;             // the previous two inputs
+    double y1, y2;             // the previous two low-pass outputs, rounded to single precision
 };
 
 // Cutoffs are held below this fraction of the sample rate: at half the rate and above the

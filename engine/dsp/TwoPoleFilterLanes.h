@@ -10,7 +10,7 @@
 // TwoPoleFilter are not kept here.
 struct TwoPoleFilterLanes
 {
-    double cutoff[dspLaneCapacity];  // Hz, written before every sample
+    double cutoff[dspLaneCapacity]; // Hz, written before every sample
     double damping[dspLaneCapacity];
     double x1[dspLaneCapacity], x2[dspLaneCapacity]; // the previous two inputs
     double y1[dspLaneCapacity], y2[dspLaneCapacity]; // the previous two low-pass outputs

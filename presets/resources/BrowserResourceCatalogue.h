@@ -18,7 +18,7 @@ struct Entry
 {
     const char* name;
     Kind kind;
-    int width;  // pixels; 0 for fonts
+    int width; // pixels; 0 for fonts
     int height;
 };
 

@@ -131,7 +131,7 @@ TEST (HostedVst3, ComponentClassIdentifierIsDerivedFromTheVst2Identity)
 
     using EntryFunction = bool (*) (void*);
     using ExitFunction = bool (*)();
-    using FactoryFunction = Steinberg::IPluginFactory* (*)();
+    using FactoryFunction = Steinberg::IPluginFactory* (*) ();
     auto entry = reinterpret_cast<EntryFunction> (dlsym (handle, "ModuleEntry"));
     auto exit = reinterpret_cast<ExitFunction> (dlsym (handle, "ModuleExit"));
     auto getFactory = reinterpret_cast<FactoryFunction> (dlsym (handle, "GetPluginFactory"));

@@ -13,7 +13,12 @@
 #include <vector>
 
 // One of the built plug-in modules.
-enum class Module { vst3, lv2, vst2 };
+enum class Module
+{
+    vst3,
+    lv2,
+    vst2
+};
 
 inline const char* modulePath (Module module)
 {
@@ -29,7 +34,8 @@ inline const char* modulePath (Module module)
 
 inline const char* formatLabel (Module module)
 {
-    return module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2" : "VST2";
+    return module == Module::vst3 ? "VST3" : module == Module::lv2 ? "LV2"
+                                                                   : "VST2";
 }
 
 inline std::ostream& operator<< (std::ostream& out, Module module)

@@ -89,7 +89,7 @@ TEST_P (HostedSound, Controller7MovesMainVolume)
     sequence.sort();
 
     const auto audio = renderer.render (sequence, 48000);
-    EXPECT_GT (audio.getRMSLevel (0, 12000, 9600), 0.1f);  // before: full volume
+    EXPECT_GT (audio.getRMSLevel (0, 12000, 9600), 0.1f);     // before: full volume
     EXPECT_LT (audio.getRMSLevel (0, 36000, 12000), 1.0e-6f); // after: silent
 
     // The change is the plug-in's own: a session saved now recalls it.
@@ -133,7 +133,8 @@ TEST_P (HostedSound, OutputStaysFiniteUnderRandomBlocksMidiFloodsAndAutomation)
         for (int k = uniform (0, 6); k > 0; --k)
         {
             const int pick = uniform (0, 2);
-            list[(size_t) uniform (0, (int) list.size() - 1)]->setValueNotifyingHost (pick == 0 ? 0.0f : pick == 1 ? 1.0f : (float) uniform (0, 1000) / 1000.0f);
+            list[(size_t) uniform (0, (int) list.size() - 1)]->setValueNotifyingHost (pick == 0 ? 0.0f : pick == 1 ? 1.0f
+                                                                                                                   : (float) uniform (0, 1000) / 1000.0f);
         }
 
         const int length = uniform (1, 512);
@@ -174,7 +175,11 @@ TEST_P (HostedSound, BlockSizeDoesNotChangeTheOutputWhileParametersStayPut)
     const auto sequence = busyPhrase (GetParam() != Module::vst3);
     std::vector<juce::AudioBuffer<float>> renders;
 
-    struct Blocks { int announced; bool random; };
+    struct Blocks
+    {
+        int announced;
+        bool random;
+    };
     const Blocks cases[] = { { 512, false }, { 64, false }, { 441, false }, { 1024, true } };
 
     for (const auto& blocks : cases)

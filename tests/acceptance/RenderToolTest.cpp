@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P (Modules, RenderTool, ::testing::Values (Module::vst3, 
 
 TEST (RenderToolErrors, SaysWhatIsWrongAndWritesNothing)
 {
-    struct Case { juce::StringArray arguments; const char* message; };
+    struct Case
+    {
+        juce::StringArray arguments;
+        const char* message;
+    };
     const Case cases[] = {
         { { "--phrase", "demo" }, "no plug-in given" },
         { { "--plugin", "/nonexistent/Tavok.vst3" }, "No such file" },

@@ -12,32 +12,32 @@
 
 namespace
 {
-    std::vector<uint8_t> writePng (png_image& image, const void* pixels, const void* colourMap)
-    {
-        png_alloc_size_t size = 0;
+std::vector<uint8_t> writePng (png_image& image, const void* pixels, const void* colourMap)
+{
+    png_alloc_size_t size = 0;
 
-        if (! png_image_write_to_memory (&image, nullptr, &size, 0, pixels, 0, colourMap))
-            return {};
+    if (! png_image_write_to_memory (&image, nullptr, &size, 0, pixels, 0, colourMap))
+        return {};
 
-        std::vector<uint8_t> png (size);
+    std::vector<uint8_t> png (size);
 
-        if (! png_image_write_to_memory (&image, png.data(), &size, 0, pixels, 0, colourMap))
-            return {};
+    if (! png_image_write_to_memory (&image, png.data(), &size, 0, pixels, 0, colourMap))
+        return {};
 
-        png.resize (size);
-        return png;
-    }
+    png.resize (size);
+    return png;
+}
 
-    png_image describeImage (int width, int height, uint32_t format)
-    {
-        png_image image {};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = (png_uint_32) width;
-        image.height = (png_uint_32) height;
-        image.format = format;
-        image.colormap_entries = (format & PNG_FORMAT_FLAG_COLORMAP) != 0 ? 4 : 0;
-        return image;
-    }
+png_image describeImage (int width, int height, uint32_t format)
+{
+    png_image image {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = (png_uint_32) width;
+    image.height = (png_uint_32) height;
+    image.format = format;
+    image.colormap_entries = (format & PNG_FORMAT_FLAG_COLORMAP) != 0 ? 4 : 0;
+    return image;
+}
 }
 
 std::vector<uint8_t> makeTestPng (int width, int height, uint32_t argb)
@@ -139,8 +139,7 @@ std::vector<DamagedArchive> makeDamagedArchives()
     const auto fileSize = (int64_t) healthy.size();
 
     // The healthy archive with 4 bytes overwritten by a little-endian value.
-    auto withField = [&] (int64_t position, int64_t value)
-    {
+    auto withField = [&] (int64_t position, int64_t value) {
         auto bytes = healthy;
         AssetArchiveFormat::writeU32 (bytes.data() + position, (uint32_t) value);
         return bytes;
@@ -148,20 +147,17 @@ std::vector<DamagedArchive> makeDamagedArchives()
 
     auto withCount = [&] (uint32_t n) { return withField (4, n); };
 
-    auto cutTo = [&] (int64_t size)
-    {
+    auto cutTo = [&] (int64_t size) {
         return std::vector<uint8_t> (healthy.begin(), healthy.begin() + size);
     };
 
-    auto withImageData = [&] (std::vector<uint8_t> data)
-    {
+    auto withImageData = [&] (std::vector<uint8_t> data) {
         auto entries = healthyEntries;
         entries[image].data = std::move (data);
         return packTestArchive (entries);
     };
 
-    auto withFontData = [&] (std::vector<uint8_t> data)
-    {
+    auto withFontData = [&] (std::vector<uint8_t> data) {
         auto entries = healthyEntries;
         entries[2].data = std::move (data);
         return packTestArchive (entries);

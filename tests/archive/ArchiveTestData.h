@@ -54,8 +54,8 @@ struct DamagedArchive
 {
     std::string what;
     std::vector<uint8_t> bytes;
-    std::string name;  // the entry looked up
-    bool isFont;       // looked up as a font rather than as a picture
+    std::string name;   // the entry looked up
+    bool isFont;        // looked up as a font rather than as a picture
     bool servesNoBytes; // the index, the file or the entry is damaged: the archive serves no
                         // bytes for the name; otherwise the bytes are served but are no
                         // usable picture or font

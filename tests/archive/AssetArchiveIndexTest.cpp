@@ -9,21 +9,21 @@
 
 namespace
 {
-    std::vector<uint8_t> readEntry (AssetArchiveSource& source, const std::string& name)
-    {
-        AssetArchiveIndex index;
-        index.read (source);
-        int size = -1;
-        auto data = readAssetEntry (source, index, name.c_str(), size);
-        EXPECT_EQ (data == nullptr, size == 0);
-        return data == nullptr ? std::vector<uint8_t>() : std::vector<uint8_t> (data.get(), data.get() + size);
-    }
+std::vector<uint8_t> readEntry (AssetArchiveSource& source, const std::string& name)
+{
+    AssetArchiveIndex index;
+    index.read (source);
+    int size = -1;
+    auto data = readAssetEntry (source, index, name.c_str(), size);
+    EXPECT_EQ (data == nullptr, size == 0);
+    return data == nullptr ? std::vector<uint8_t>() : std::vector<uint8_t> (data.get(), data.get() + size);
+}
 
-    std::vector<uint8_t> readEntry (const std::vector<uint8_t>& archive, const std::string& name)
-    {
-        MemoryAssetSource source (archive);
-        return readEntry (source, name);
-    }
+std::vector<uint8_t> readEntry (const std::vector<uint8_t>& archive, const std::string& name)
+{
+    MemoryAssetSource source (archive);
+    return readEntry (source, name);
+}
 }
 
 TEST (AssetArchiveIndex, HealthyArchiveServesEveryEntryWithItsBytes)
@@ -95,7 +95,11 @@ TEST (AssetArchiveIndex, NamesMatchWholeAndExactly)
     AssetArchiveIndex index;
     index.read (source);
 
-    const struct { std::string name; int entry; } lookups[] = {
+    const struct
+    {
+        std::string name;
+        int entry;
+    } lookups[] = {
         { "knob.png", 0 },
         { "fonts/a.ttf", 1 },
         { longest, 2 },

@@ -9,20 +9,20 @@
 
 namespace
 {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
 
-    struct TemporaryFolder
+struct TemporaryFolder
+{
+    TemporaryFolder()
     {
-        TemporaryFolder()
-        {
-            std::string pattern = (fs::temp_directory_path() / "tavok-archive-XXXXXX").string();
-            path = mkdtemp (pattern.data());
-        }
+        std::string pattern = (fs::temp_directory_path() / "tavok-archive-XXXXXX").string();
+        path = mkdtemp (pattern.data());
+    }
 
-        ~TemporaryFolder() { fs::remove_all (path); }
+    ~TemporaryFolder() { fs::remove_all (path); }
 
-        fs::path path;
-    };
+    fs::path path;
+};
 }
 
 TEST (AssetArchiveWriter, PacksIndexThenDataInTheArchiveLayout)
@@ -54,7 +54,11 @@ TEST (AssetArchiveWriter, PacksIndexThenDataInTheArchiveLayout)
 
 TEST (AssetArchiveWriter, RefusesNamesTheReaderCouldNotFind)
 {
-    const struct { const char* what; std::vector<AssetArchiveEntry> entries; } refused[] = {
+    const struct
+    {
+        const char* what;
+        std::vector<AssetArchiveEntry> entries;
+    } refused[] = {
         { "empty name", { { "", { 1 } } } },
         { "64-byte name", { { std::string (64, 'x'), { 1 } } } },
         { "100-byte name", { { std::string (100, 'x'), { 1 } } } },

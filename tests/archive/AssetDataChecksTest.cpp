@@ -6,7 +6,11 @@
 
 TEST (AssetDataChecks, AcceptsCompletePngsOfEveryPixelFormat)
 {
-    const struct { const char* what; uint32_t format; } formats[] = {
+    const struct
+    {
+        const char* what;
+        uint32_t format;
+    } formats[] = {
         { "grey", PNG_FORMAT_GRAY },
         { "grey and alpha", PNG_FORMAT_GA },
         { "RGB", PNG_FORMAT_RGB },

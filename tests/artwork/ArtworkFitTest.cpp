@@ -34,16 +34,16 @@ TEST (ArtworkFit, PicturesDrawnIntoFixedRectanglesHaveTwiceTheirSize)
         std::string name;
         Size onScreen;
     } fixed[] = {
-        { Pictures::faderHandleVertical, { 38, 18 } },    // the fader draws its handle 38 x 18
-        { Pictures::feedbackArrows, { 132, 18 } },        // stretched into (844, 42, 132, 18)
-        { Pictures::feedbackArrowsNarrow, { 70, 48 } },   // stretched into (101, 74, 70, 48)
-        { Pictures::adsrHandle, { 14, 14 } },             // 14 x 14 squares on the curve
+        { Pictures::faderHandleVertical, { 38, 18 } },  // the fader draws its handle 38 x 18
+        { Pictures::feedbackArrows, { 132, 18 } },      // stretched into (844, 42, 132, 18)
+        { Pictures::feedbackArrowsNarrow, { 70, 48 } }, // stretched into (101, 74, 70, 48)
+        { Pictures::adsrHandle, { 14, 14 } },           // 14 x 14 squares on the curve
         { Pictures::adsrHandleActive, { 14, 14 } },
-        { Pictures::ledGreen, { 4, 4 } },                 // the meter's LED size
+        { Pictures::ledGreen, { 4, 4 } }, // the meter's LED size
         { Pictures::ledOff, { 4, 4 } },
-        { Pictures::presetLeftDefault, { 40, 40 } },      // the preset bar's button size
+        { Pictures::presetLeftDefault, { 40, 40 } }, // the preset bar's button size
         { Pictures::presetRightDisabled, { 40, 40 } },
-        { Pictures::background, { 1024, 335 } },          // the wide content area
+        { Pictures::background, { 1024, 335 } }, // the wide content area
     };
     for (const auto& f : fixed)
     {

@@ -111,8 +111,7 @@ class WidgetArtwork : public GuiTest
 TEST_F (WidgetArtwork, EveryStateDrawsTheEntryItLoads)
 {
     // The tooltip's box, arrow and text, all in one shown tooltip.
-    const auto tooltip = [] (AssetArchive& a)
-    {
+    const auto tooltip = [] (AssetArchive& a) {
         LumoraTooltip tip (a);
         tip.show (nullptr, 60, 15, 0, 2.0f, {}, juce::Justification::centred);
         tip.stopTimer();
@@ -125,13 +124,12 @@ TEST_F (WidgetArtwork, EveryStateDrawsTheEntryItLoads)
         { "check box, off", Pictures::checkboxOff, [] (AssetArchive& a) { return renderCheckbox (a, 0.0f, false); } },
         { "check box, on", Pictures::checkboxOn, [] (AssetArchive& a) { return renderCheckbox (a, 1.0f, false); } },
         { "check box, pressed", Pictures::checkboxMouseDown, [] (AssetArchive& a) { return renderCheckbox (a, 0.0f, true); } },
-        { "fader", Pictures::faderHandleVertical, [] (AssetArchive& a)
-          {
-              LumoraSlider fader;
-              fader.setup (0, nullptr, a, {});
-              fader.setBounds (0, 0, 40, 100);
-              return widgettest::paintToImage (fader);
-          } },
+        { "fader", Pictures::faderHandleVertical, [] (AssetArchive& a) {
+             LumoraSlider fader;
+             fader.setup (0, nullptr, a, {});
+             fader.setBounds (0, 0, 40, 100);
+             return widgettest::paintToImage (fader);
+         } },
         { "meters, silent", Pictures::ledOff, [] (AssetArchive& a) { return renderMeters (a, -100.0f); } },
         { "meters at -20 dB", Pictures::ledGreen, [] (AssetArchive& a) { return renderMeters (a, -20.0f); } },
         { "meters at -8 dB", Pictures::ledYellow, [] (AssetArchive& a) { return renderMeters (a, -8.0f); } },
@@ -140,8 +138,7 @@ TEST_F (WidgetArtwork, EveryStateDrawsTheEntryItLoads)
         { "tooltip arrow", Pictures::tooltipArrow, tooltip },
         { "tooltip text", Fonts::regular, tooltip },
         { "body label", Fonts::regular, [] (AssetArchive& a) { return renderLabel (makeBodyTextStyle (a, {})); } },
-        { "title label", Fonts::semiBold,
-          [] (AssetArchive& a) { return renderLabel (makeTitleTextStyle (a, {}, LabelPosition::below)); } },
+        { "title label", Fonts::semiBold, [] (AssetArchive& a) { return renderLabel (makeTitleTextStyle (a, {}, LabelPosition::below)); } },
     };
 
     AssetArchive full (builtArchive);

@@ -37,7 +37,12 @@ TEST (ChorusLine, CreatedWithItsTapCentredDepthSamplesBehind)
 TEST (ChorusLine, HeldPhaseReadsAFixedDistanceBehindTheNewestSample)
 {
     // The tap sits depthSamples x (1 - sin(phase)) behind the newest sample.
-    struct Case { double phase; int depthSamples; float behind; };
+    struct Case
+    {
+        double phase;
+        int depthSamples;
+        float behind;
+    };
     const Case cases[] = {
         { pi / 2.0, 44, 0.0f },
         { 0.0, 44, 44.0f },

@@ -142,7 +142,10 @@ TEST (FeedbackDelayLine, SameLengthDuringARefillDoesNotRestartIt)
 TEST (FeedbackDelayLine, LengthsAreHeldWithinTheBuffer)
 {
     // A whole note at 60 BPM and a 192 kHz host asks for 4 x 384000 samples.
-    struct Case { int requested, length; };
+    struct Case
+    {
+        int requested, length;
+    };
     const Case cases[] = {
         { 0, 1 },
         { -20, 1 },

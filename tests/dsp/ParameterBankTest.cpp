@@ -55,7 +55,7 @@ TEST (ParameterBank, CurvesMapBothWaysInSinglePrecision)
         { parameterCurveStepped, i (0), i (5), 0.99f, i (4), 0.8f },        // truncation
         { parameterCurveStepped, i (0), i (5), 1.0f, i (5), 1.0f },
         { parameterCurveStepped, i (0), i (5), 0.0f, i (0), 0.0f },
-        { parameterCurveStepped, i (-3), i (3), 0.4f, i (0), 0.5f },        // toward zero, not down
+        { parameterCurveStepped, i (-3), i (3), 0.4f, i (0), 0.5f }, // toward zero, not down
         { parameterCurveSquared, f (0.0f), f (1.0f), 0.5f, f (0.25f), 0.5f },
         { parameterCurveSquared, f (1.0f), f (3.0f), 0.5f, f (1.5f), 0.5f },
     };
@@ -101,7 +101,11 @@ TEST (ParameterBank, UnknownCurveKeepsPlainValuesAndMapsBackToZero)
 
 TEST (ParameterBank, RampIsLinearAndNeverPassesItsTarget)
 {
-    struct Case { float from, to; std::vector<float> expected; };
+    struct Case
+    {
+        float from, to;
+        std::vector<float> expected;
+    };
     const Case cases[] = {
         { 0.0f, 1.0f, { 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f } },
         { 1.0f, 0.0f, { 0.75f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f } },
@@ -147,7 +151,10 @@ TEST (ParameterBank, NewTargetReaimsTheRampFromWhereItStands)
 TEST (ParameterBank, ZeroLengthRampLandsOnTheTargetAndLeavesLaterRampsWorking)
 {
     // An empty host block asks for a ramp of no frames; so do a zero ramp time and a zero rate.
-    struct Case { float rampSeconds, sampleRate, from, to; };
+    struct Case
+    {
+        float rampSeconds, sampleRate, from, to;
+    };
     const Case cases[] = {
         { 0.0f, 88200.0f, 0.2f, 0.7f },
         { 0.0f, 88200.0f, 0.4f, 0.4f }, // 0 / 0 in the plain arithmetic

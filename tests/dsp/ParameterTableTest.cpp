@@ -26,7 +26,12 @@ TEST (ParameterTable, HasFiftyFiveUniquelyNamedLinearRowsWithDefaultsInRange)
 
 TEST (ParameterTable, RowsThatOtherPartsOfTheInstrumentRelyOn)
 {
-    struct Row { uint32_t index; const char* name; float def, lo, hi; };
+    struct Row
+    {
+        uint32_t index;
+        const char* name;
+        float def, lo, hi;
+    };
     const Row rows[] = {
         { 0, "Main Volume", 0.5f, 0.0f, 1.0f },
         { 34, "Delay tempo", 0.3f, 60.0f, 240.0f },

@@ -26,7 +26,10 @@ const float flatTail = std::sin ((float) (2.0 * 3.141592653589793 * 0.9999f));
 
 TEST (ShapeOscillator, SetShapeFoldsBothValuesIntoRange)
 {
-    struct Case { float shapeIn, widthIn, shape, width; };
+    struct Case
+    {
+        float shapeIn, widthIn, shape, width;
+    };
     const Case cases[] = {
         { 1.5f, 2.0f, 0.5f, 0.015f },
         { -0.3f, 0.005f, 0.3f, 0.015f },
@@ -46,7 +49,12 @@ TEST (ShapeOscillator, SetShapeFoldsBothValuesIntoRange)
 
 TEST (ShapeOscillator, MorphsFromSqueezedSineToPulse)
 {
-    struct Case { float shape, width; double p; float expected; };
+    struct Case
+    {
+        float shape, width;
+        double p;
+        float expected;
+    };
     const Case cases[] = {
         // Shape 0: one sine period in the first `width` of the cycle, then the flat tail.
         { 0.0f, 1.0f, 0.25, 1.0f },
@@ -96,7 +104,10 @@ TEST (ShapeOscillator, PhaseAdvancesAndWrapsExactlyAtOne)
 
 TEST (ShapeOscillator, OffsetAndPhaseWrapToTheSameCyclePosition)
 {
-    struct Case { double phase, offset, p, phaseAfter; };
+    struct Case
+    {
+        double phase, offset, p, phaseAfter;
+    };
     const Case cases[] = {
         { 0.0, 1.25, 0.25, 0.0 },
         { 0.0, -0.75, 0.25, 0.0 },

@@ -33,7 +33,11 @@ TEST (ThreeBandEq, EachToneLandsInItsOwnBand)
 {
     // Four one-poles in a row put the low band's -3 dB point near 260 Hz and the high
     // band's near 1350 Hz, below the nominal 600 Hz and 3100 Hz crossovers.
-    struct Case { double frequency; int band; }; // 0 low, 1 mid, 2 high
+    struct Case
+    {
+        double frequency;
+        int band;
+    }; // 0 low, 1 mid, 2 high
     const Case cases[] = { { 30.0, 0 }, { 60.0, 0 }, { 500.0, 1 }, { 700.0, 1 }, { 8000.0, 2 }, { 16000.0, 2 } };
 
     for (const auto& c : cases)

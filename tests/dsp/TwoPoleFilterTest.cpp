@@ -37,7 +37,10 @@ float steadyPeak (TwoPoleFilter& filter, double frequency, bool highPass)
 
 TEST (TwoPoleFilter, GainAtTheCutoffIsOneOverTheDamping)
 {
-    struct Case { double cutoff, damping, sampleRate; };
+    struct Case
+    {
+        double cutoff, damping, sampleRate;
+    };
     const Case cases[] = {
         { 1000.0, std::sqrt (2.0), 88200.0 },
         { 5000.0, 0.5, 88200.0 },
@@ -99,11 +102,14 @@ TEST (TwoPoleFilter, HighPassComesOutWithInvertedSign)
 
 TEST (TwoPoleFilter, StaysFiniteAndSettlesAtExtremeCutoffsAndResonance)
 {
-    struct Case { double cutoff, damping, sampleRate; };
+    struct Case
+    {
+        double cutoff, damping, sampleRate;
+    };
     const Case cases[] = {
-        { 20.0, 0.04, 88200.0 },     // lowest cutoff, sharpest resonance the voice asks for
+        { 20.0, 0.04, 88200.0 }, // lowest cutoff, sharpest resonance the voice asks for
         { 20000.0, 0.04, 88200.0 },
-        { 15000.0, 0.5, 22050.0 },   // cutoff beyond half a low engine rate
+        { 15000.0, 0.5, 22050.0 }, // cutoff beyond half a low engine rate
         { 20.0, 2.97, 44100.0 },
         { 60.0, 0.7, 384000.0 },
         { 15000.0, 0.04, 44100.0 },
@@ -158,7 +164,11 @@ TEST (TwoPoleFilter, FastFormsFollowTheStraightforwardOnes)
 {
     // The delay's filters: cutoffs moving every sample over 20..20000 Hz, beyond the highest
     // cutoff at a low rate, dampings from a sharp resonance to heavily damped.
-    struct Case { double sampleRate; bool highPass; };
+    struct Case
+    {
+        double sampleRate;
+        bool highPass;
+    };
     const Case cases[] = { { 88200.0, false }, { 96000.0, true }, { 44100.0, false }, { 384000.0, true } };
 
     for (const auto& c : cases)

@@ -7,7 +7,12 @@
 
 namespace
 {
-enum { linearIndex = 0, steppedIndex = 1, squaredIndex = 2 };
+enum
+{
+    linearIndex = 0,
+    steppedIndex = 1,
+    squaredIndex = 2
+};
 }
 
 TEST (ChannelParameters, ContinuousTargetsRampAndAreReportedAtTheNextBlock)

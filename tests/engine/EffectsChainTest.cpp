@@ -21,9 +21,7 @@ void run (Chain& chain, int frames)
 // Wet signal only, both echoes apart, flat equaliser, no chorus.
 void echoesOnly (Chain& chain)
 {
-    chain.set ({ { paramDelayMix, 1.0f }, { paramDelayWidth, 1.0f }, { paramDelayFeedback, 0.5f },
-                 { paramDelayHp, 0.0f }, { paramDelayLp, 1.0f }, { paramChorusLevel, 0.0f },
-                 { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f } });
+    chain.set ({ { paramDelayMix, 1.0f }, { paramDelayWidth, 1.0f }, { paramDelayFeedback, 0.5f }, { paramDelayHp, 0.0f }, { paramDelayLp, 1.0f }, { paramChorusLevel, 0.0f }, { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f } });
 }
 
 size_t loudest (const std::vector<float>& signal)
@@ -38,21 +36,27 @@ size_t loudest (const std::vector<float>& signal)
 
 TEST (EffectsChain, EchoesFallAtHalfAndWholeNoteLengthsOfTheChosenTempo)
 {
-    struct Case { float delayTempo; float hostSync; double hostTempo; float lengthIndex; int expectedLength; };
+    struct Case
+    {
+        float delayTempo;
+        float hostSync;
+        double hostTempo;
+        float lengthIndex;
+        int expectedLength;
+    };
     const Case cases[] = {
-        { 120.0f, 0.0f, 100.0, 2.0f, 88200 },                 // "1/4" at the delay's own 120 BPM
-        { 60.0f, 0.5f, 100.0, 4.0f, 52920 },                  // "1/8" at the host's 100 BPM: on at exactly 0.5
-        { 90.0f, 1.0f, 0.0, 5.0f, 29400 },                    // no host tempo: the delay's own
-        { 120.0f, 1.0f, std::nan (""), 3.0f, 66150 },         // a host tempo that is not a number
-        { 60.0f, 1.0f, 200.0, 1.4f, 79380 },                  // "1/4." at 200 BPM, index rounded
+        { 120.0f, 0.0f, 100.0, 2.0f, 88200 },         // "1/4" at the delay's own 120 BPM
+        { 60.0f, 0.5f, 100.0, 4.0f, 52920 },          // "1/8" at the host's 100 BPM: on at exactly 0.5
+        { 90.0f, 1.0f, 0.0, 5.0f, 29400 },            // no host tempo: the delay's own
+        { 120.0f, 1.0f, std::nan (""), 3.0f, 66150 }, // a host tempo that is not a number
+        { 60.0f, 1.0f, 200.0, 1.4f, 79380 },          // "1/4." at 200 BPM, index rounded
     };
 
     for (const auto& c : cases)
     {
         Chain chain;
         echoesOnly (chain);
-        chain.set ({ { paramDelayTempo, c.delayTempo }, { paramDelayHostSync, c.hostSync },
-                     { paramDelayLengthMultiplier, c.lengthIndex } });
+        chain.set ({ { paramDelayTempo, c.delayTempo }, { paramDelayHostSync, c.hostSync }, { paramDelayLengthMultiplier, c.lengthIndex } });
         chain.engine->hostTempo = c.hostTempo;
 
         // Let the lines refill at their new length and fade in.
@@ -78,14 +82,14 @@ TEST (EffectsChain, ADelayLengthChangeMutesTheEchoesForTheNewLength)
     Chain chain;
     echoesOnly (chain);
     chain.engine->hostTempo = 240.0;
-    chain.set ({ { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } });  // 11025 frames
+    chain.set ({ { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } }); // 11025 frames
     std::mt19937 random (5);
     std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
 
     for (int i = 0; i < 30000; ++i)
         chain.step (noise (random));
 
-    chain.engine->hostTempo = 239.0;  // 11071 frames, half 5535
+    chain.engine->hostTempo = 239.0; // 11071 frames, half 5535
     int silentLeft = 0, silentRight = 0;
 
     for (int i = 0; i < 12000; ++i)
@@ -130,9 +134,7 @@ TEST (EffectsChain, SwapAndMainVolumeActOnTheFinishedStereoFrame)
 
         for (auto* c : { &reference, &chain })
         {
-            c->set ({ { paramMainVolume, 1.0f }, { paramDelayWidth, 0.3f }, { paramDelayMix, 0.5f },
-                      { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f },
-                      { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } });
+            c->set ({ { paramMainVolume, 1.0f }, { paramDelayWidth, 0.3f }, { paramDelayMix, 0.5f }, { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }, { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f } });
             c->engine->hostTempo = 240.0;
         }
 

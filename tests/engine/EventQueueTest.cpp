@@ -45,7 +45,10 @@ TEST (EventQueue, EventsAtTheSameOffsetKeepTheirArrivalOrder)
     std::mt19937 random (7);
     std::uniform_int_distribution<int> offset (0, 15);
 
-    struct Pushed { int offset, tag; };
+    struct Pushed
+    {
+        int offset, tag;
+    };
     std::vector<Pushed> pushed;
 
     for (int tag = 0; tag < 1000; ++tag)

@@ -20,20 +20,7 @@ struct Phrase
 
 void setUpSound (InstrumentHarness& s)
 {
-    s.set ({ { paramMainVolume, 0.8f }, { paramOscShape, 0.35f }, { paramOscPwm, 0.5f },
-             { paramOscAttack, 0.15f }, { paramOscDecay, 0.4f }, { paramOscSustain, 0.6f }, { paramOscRelease, 0.35f },
-             { paramRotationFreqX, 2.5f }, { paramRotationFreqY, 4.0f }, { paramRotationMagX, 0.5f },
-             { paramRotationMagY, 0.6f }, { paramRotationKeySync, 1.0f },
-             { paramHpFreq, 0.15f }, { paramHpReso, 2.2f }, { paramLpFreq, 0.35f }, { paramLpReso, 2.85f },
-             { paramLpOffset, 0.85f }, { paramLpTime, 0.4f },
-             { paramLfoShape, 0.3f }, { paramLfoPwm, 0.3f }, { paramLfoFrequency, 6.0f }, { paramLfoPhaseOffset, 0.25f },
-             { paramLfoLp, 0.6f }, { paramLfoHp, 0.4f }, { paramLfoGain, 0.5f }, { paramLfoPitch, 0.25f },
-             { paramLfoKeySync, 1.0f }, { paramLfoAttack, 0.1f },
-             { paramGainVelMod, 1.0f }, { paramLpFreqVelMod, 1.0f }, { paramLpOffsetVelMod, 1.0f },
-             { paramLfoLpModWheel, 1.0f }, { paramLfoHpModWheel, 1.0f },
-             { paramDelayFeedback, 0.6f }, { paramDelayWidth, 0.3f }, { paramDelayHp, 0.1f }, { paramDelayLp, 0.7f },
-             { paramDelayMix, 0.45f }, { paramChorusDepth, 0.004f }, { paramChorusFreq, 1.5f }, { paramChorusLevel, 0.6f },
-             { paramEqLow, 1.3f }, { paramEqMid, 0.8f }, { paramEqHigh, 1.1f }, { paramPitchBendRange, 7.0f } });
+    s.set ({ { paramMainVolume, 0.8f }, { paramOscShape, 0.35f }, { paramOscPwm, 0.5f }, { paramOscAttack, 0.15f }, { paramOscDecay, 0.4f }, { paramOscSustain, 0.6f }, { paramOscRelease, 0.35f }, { paramRotationFreqX, 2.5f }, { paramRotationFreqY, 4.0f }, { paramRotationMagX, 0.5f }, { paramRotationMagY, 0.6f }, { paramRotationKeySync, 1.0f }, { paramHpFreq, 0.15f }, { paramHpReso, 2.2f }, { paramLpFreq, 0.35f }, { paramLpReso, 2.85f }, { paramLpOffset, 0.85f }, { paramLpTime, 0.4f }, { paramLfoShape, 0.3f }, { paramLfoPwm, 0.3f }, { paramLfoFrequency, 6.0f }, { paramLfoPhaseOffset, 0.25f }, { paramLfoLp, 0.6f }, { paramLfoHp, 0.4f }, { paramLfoGain, 0.5f }, { paramLfoPitch, 0.25f }, { paramLfoKeySync, 1.0f }, { paramLfoAttack, 0.1f }, { paramGainVelMod, 1.0f }, { paramLpFreqVelMod, 1.0f }, { paramLpOffsetVelMod, 1.0f }, { paramLfoLpModWheel, 1.0f }, { paramLfoHpModWheel, 1.0f }, { paramDelayFeedback, 0.6f }, { paramDelayWidth, 0.3f }, { paramDelayHp, 0.1f }, { paramDelayLp, 0.7f }, { paramDelayMix, 0.45f }, { paramChorusDepth, 0.004f }, { paramChorusFreq, 1.5f }, { paramChorusLevel, 0.6f }, { paramEqLow, 1.3f }, { paramEqMid, 0.8f }, { paramEqHigh, 1.1f }, { paramPitchBendRange, 7.0f } });
 }
 
 // Everything the phrase does before block b: notes, wheels, pedal, legato, host sync,
@@ -54,27 +41,57 @@ void perform (InstrumentHarness& s, int b)
 
     switch (b)
     {
-        case 0: note (48, 100); note (55, 80, 3); note (60, 110, 7); note (64, 60, 200); break;
+        case 0:
+            note (48, 100);
+            note (55, 80, 3);
+            note (60, 110, 7);
+            note (64, 60, 200);
+            break;
         case 40: s.engine->setPlainParameterTarget (paramLpFreq, parameterValueFloat (0.8f), 0.3); break;
         case 60: s.midi (0xb0, 64, 127); break;
-        case 70: release (48); release (55, 9); release (60, 100); release (64, 255); break;
-        case 90: s.set (paramRotationMagY, 0.0f); note (72, 90); break;
+        case 70:
+            release (48);
+            release (55, 9);
+            release (60, 100);
+            release (64, 255);
+            break;
+        case 90:
+            s.set (paramRotationMagY, 0.0f);
+            note (72, 90);
+            break;
         case 100: s.midi (0xb0, 64, 0, 50); break;
 
         // Legato glides on one voice.
-        case 110: s.set ({ { paramLegatoMode, 1.0f }, { paramLegatoTime, 0.08f }, { paramLfoPitchModWheel, 1.0f } });
-                  note (67, 120, 20); break;
+        case 110:
+            s.set ({ { paramLegatoMode, 1.0f }, { paramLegatoTime, 0.08f }, { paramLfoPitchModWheel, 1.0f } });
+            note (67, 120, 20);
+            break;
         case 130: note (70, 70, 128); break;
-        case 150: note (63, 100); release (67); break;
-        case 170: s.set (paramLegatoTime, 0.0f); note (58, 90, 60); break;
-        case 190: release (63); release (70); release (58); release (72); s.set (paramLegatoMode, 0.0f); break;
+        case 150:
+            note (63, 100);
+            release (67);
+            break;
+        case 170:
+            s.set (paramLegatoTime, 0.0f);
+            note (58, 90, 60);
+            break;
+        case 190:
+            release (63);
+            release (70);
+            release (58);
+            release (72);
+            s.set (paramLegatoMode, 0.0f);
+            break;
 
         // LFO locked to the host's bar and tempo, a free-running LFO, and more notes than voices.
-        case 200: s.set ({ { paramLfoHostSync, 1.0f }, { paramLfoLengthMultiplier, 3.0f }, { paramLfoKeySync, 0.0f },
-                           { paramRotationMagY, 0.6f }, { paramRotationKeySync, 0.0f }, { paramHpReso, 0.5f } });
-                  s.engine->hostTempo = 128.0;
-                  break;
-        case 330: for (int k = 0; k < 128; ++k) release (k); break;
+        case 200:
+            s.set ({ { paramLfoHostSync, 1.0f }, { paramLfoLengthMultiplier, 3.0f }, { paramLfoKeySync, 0.0f }, { paramRotationMagY, 0.6f }, { paramRotationKeySync, 0.0f }, { paramHpReso, 0.5f } });
+            s.engine->hostTempo = 128.0;
+            break;
+        case 330:
+            for (int k = 0; k < 128; ++k)
+                release (k);
+            break;
         default: break;
     }
 

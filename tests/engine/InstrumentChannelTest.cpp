@@ -60,11 +60,16 @@ TEST (InstrumentChannel, PitchWheelTakesEffectAtItsOwnFrame)
 
 TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
 {
-    struct Case { double hostRate; double tempo; double barPhase; };
+    struct Case
+    {
+        double hostRate;
+        double tempo;
+        double barPhase;
+    };
     const double nan = std::nan ("");
     const Case cases[] = {
         { 0.0, nan, nan },
-        { 4000.0, 0.0, 0.5 },                 // cutoffs far above half the engine rate
+        { 4000.0, 0.0, 0.5 }, // cutoffs far above half the engine rate
         { 44100.0, std::numeric_limits<double>::infinity(), 1e300 },
         { 44100.0, -120.0, -3.25 },
         { 96000.0, 1e-300, 1.0 },
@@ -76,9 +81,7 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
         synth.engine->setSampleRate (2.0 * c.hostRate);
         EXPECT_GE (synth.rate(), SynthBase::Channel::minimumSampleRate);
 
-        synth.set ({ { paramLfoHostSync, 1.0f }, { paramDelayHostSync, 1.0f }, { paramLfoKeySync, 1.0f },
-                     { paramHpFreq, 1.0f }, { paramLpFreq, 1.0f }, { paramLpOffset, 1.0f },
-                     { paramDelayHp, 0.8f }, { paramDelayLp, 1.0f }, { paramDelayMix, 1.0f } });
+        synth.set ({ { paramLfoHostSync, 1.0f }, { paramDelayHostSync, 1.0f }, { paramLfoKeySync, 1.0f }, { paramHpFreq, 1.0f }, { paramLpFreq, 1.0f }, { paramLpOffset, 1.0f }, { paramDelayHp, 0.8f }, { paramDelayLp, 1.0f }, { paramDelayMix, 1.0f } });
         synth.engine->hostTempo = c.tempo;
         synth.engine->barPhase = c.barPhase;
 

@@ -15,8 +15,7 @@
 inline const std::vector<std::pair<int, float>>& neutralEffectSettings()
 {
     static const std::vector<std::pair<int, float>> settings {
-        { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f }, { paramMainVolume, 1.0f },
-        { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }
+        { paramDelayMix, 0.0f }, { paramChorusLevel, 0.0f }, { paramMainVolume, 1.0f }, { paramEqLow, 1.0f }, { paramEqMid, 1.0f }, { paramEqHigh, 1.0f }
     };
     return settings;
 }
@@ -26,15 +25,9 @@ inline const std::vector<std::pair<int, float>>& neutralEffectSettings()
 // full level.
 inline const std::vector<std::pair<int, float>>& cleanSineSettings()
 {
-    static const std::vector<std::pair<int, float>> settings = []
-    {
+    static const std::vector<std::pair<int, float>> settings = [] {
         auto all = neutralEffectSettings();
-        all.insert (all.end(), {
-            { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f },
-            { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f },
-            { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) },
-            { paramLpOffset, 0.5f }, { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f },
-            { paramLpOffsetVelMod, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f } });
+        all.insert (all.end(), { { paramOscShape, 0.0f }, { paramOscPwm, 0.0f }, { paramRotationMagX, 0.0f }, { paramRotationMagY, 0.0f }, { paramLfoLp, 0.0f }, { paramLfoHp, 0.0f }, { paramLfoGain, 0.0f }, { paramLfoPitch, 0.0f }, { paramHpFreq, 0.0f }, { paramLpFreq, 1.0f }, { paramLpReso, 3.0f - std::sqrt (2.0f) }, { paramLpOffset, 0.5f }, { paramGainVelMod, 0.0f }, { paramLpFreqVelMod, 0.0f }, { paramLpOffsetVelMod, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f } });
         return all;
     }();
     return settings;

@@ -7,7 +7,13 @@
 
 TEST (InstrumentVoice, ASineSoundsOneOctaveAboveTheNoteTableBentByTheWheel)
 {
-    struct Case { int note; int wheel; float bendRange; double expectedHz; };
+    struct Case
+    {
+        int note;
+        int wheel;
+        float bendRange;
+        double expectedHz;
+    };
     const Case cases[] = {
         { 69, -1, 2.0f, 880.0 },
         { 60, -1, 2.0f, 2.0 * 261.6255653006 },
@@ -35,7 +41,11 @@ TEST (InstrumentVoice, ASineSoundsOneOctaveAboveTheNoteTableBentByTheWheel)
 
 TEST (InstrumentVoice, ALegatoGlideEndsExactlyOnTheTargetWithoutPassingIt)
 {
-    struct Case { float seconds; int expectedFrames; };
+    struct Case
+    {
+        float seconds;
+        int expectedFrames;
+    };
     const Case cases[] = { { 0.1f, 8820 }, { 0.0f, 1 } };
 
     for (const auto& c : cases)
@@ -51,7 +61,7 @@ TEST (InstrumentVoice, ALegatoGlideEndsExactlyOnTheTargetWithoutPassingIt)
         ASSERT_NE (voice, nullptr);
         EXPECT_EQ (voice->getCurrentFrequency(), 440.0f);
 
-        synth.midi (0x90, 57, 100);  // 220 Hz in the table
+        synth.midi (0x90, 57, 100); // 220 Hz in the table
         synth.engine->beginBlock();
         int landedAt = -1;
 
@@ -118,7 +128,7 @@ TEST (InstrumentVoice, AFinishedVoiceFadesItsLastSampleOutOverTheTail)
 {
     InstrumentHarness synth;
     synth.cleanSine();
-    synth.set (paramOscSustain, 0.0f);  // the note ends at the end of its decay, key held
+    synth.set (paramOscSustain, 0.0f); // the note ends at the end of its decay, key held
     synth.set (paramOscDecay, 0.1f);
     synth.midi (0x90, 69, 100);
     synth.render (1);

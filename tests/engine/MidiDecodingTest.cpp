@@ -89,16 +89,19 @@ TEST (MidiDecoding, MessagesBecomeTheirEvents)
 
 TEST (MidiDecoding, OtherMessagesAndBytesBeyondSevenBitsAreIgnored)
 {
-    struct Case { uint8_t status, data1, data2; };
+    struct Case
+    {
+        uint8_t status, data1, data2;
+    };
     const Case cases[] = {
-        { 0xb0, 7, 100 },    // mapped to a parameter by the processor, not an event
-        { 0xb0, 120, 0 },    // all sound off: ignored on purpose
-        { 0xb0, 123, 0 },    // all notes off: ignored on purpose
-        { 0xa0, 60, 100 },   // polyphonic pressure
-        { 0xd0, 100, 0 },    // channel pressure
-        { 0xc0, 5, 0 },      // program change
-        { 0xf8, 0, 0 },      // clock
-        { 0x40, 60, 100 },   // a data byte where a status should be
+        { 0xb0, 7, 100 },  // mapped to a parameter by the processor, not an event
+        { 0xb0, 120, 0 },  // all sound off: ignored on purpose
+        { 0xb0, 123, 0 },  // all notes off: ignored on purpose
+        { 0xa0, 60, 100 }, // polyphonic pressure
+        { 0xd0, 100, 0 },  // channel pressure
+        { 0xc0, 5, 0 },    // program change
+        { 0xf8, 0, 0 },    // clock
+        { 0x40, 60, 100 }, // a data byte where a status should be
         { 0x90, 128, 100 },
         { 0x90, 255, 100 },
         { 0x90, 60, 200 },

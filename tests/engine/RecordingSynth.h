@@ -16,8 +16,16 @@ public:
     void setValue (int kind, float value) override { (kind == frequencyKind ? frequency : velocity) = value; }
     float getValue (int kind) const override { return kind == frequencyKind ? frequency : velocity; }
     bool isSustainPedalDown() const override { return channel->getSustain() >= 0.5f; }
-    void noteOn() override { gate = true; ++noteOns; }
-    void noteOff() override { gate = false; ++noteOffs; }
+    void noteOn() override
+    {
+        gate = true;
+        ++noteOns;
+    }
+    void noteOff() override
+    {
+        gate = false;
+        ++noteOffs;
+    }
     bool isPlaying() const override { return gate; }
 
     bool render (int channelCount, float* out) override
@@ -175,6 +183,6 @@ public:
     std::vector<int> changedParameters;
 
 private:
-    std::vector<RecordingVoice*> voices;  // owned by the base
+    std::vector<RecordingVoice*> voices; // owned by the base
     int currentFrame = -1;
 };

@@ -126,7 +126,12 @@ TEST (VoicePool, SustainPedalHoldsReleasedKeysUntilLifted)
 
 TEST (VoicePool, APedalValueOfExactlyOneHalfBothHoldsAndReleases)
 {
-    struct Case { float pedal; bool keyReleaseHolds; bool pedalReleases; };
+    struct Case
+    {
+        float pedal;
+        bool keyReleaseHolds;
+        bool pedalReleases;
+    };
     const Case cases[] = {
         { 64.0f / 127.0f, true, false },
         { 0.5f, true, true },
@@ -141,7 +146,7 @@ TEST (VoicePool, APedalValueOfExactlyOneHalfBothHoldsAndReleases)
         EXPECT_EQ (channel.release (60) == nullptr, c.keyReleaseHolds) << c.pedal;
 
         auto* held = channel.start (62);
-        channel.releaseVoiceForNote (62);  // unmapped without a note-off, as under the pedal
+        channel.releaseVoiceForNote (62); // unmapped without a note-off, as under the pedal
         channel.setSustain (c.pedal);
         EXPECT_EQ (! held->isPlaying(), c.pedalReleases) << c.pedal;
     }

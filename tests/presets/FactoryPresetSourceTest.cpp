@@ -6,11 +6,11 @@
 
 namespace
 {
-    bool parse (const std::string& text, FactoryBank& bank, std::vector<std::string>& errors, const std::string& folder = "01_TEST")
-    {
-        bank.folderName = folder;
-        return parseFactoryBank (text, "01_TEST.txt", bank, errors);
-    }
+bool parse (const std::string& text, FactoryBank& bank, std::vector<std::string>& errors, const std::string& folder = "01_TEST")
+{
+    bank.folderName = folder;
+    return parseFactoryBank (text, "01_TEST.txt", bank, errors);
+}
 }
 
 TEST (FactoryPresetSource, PlainValuesBecomeNormalisedAndOmittedOnesKeepTheirDefaults)
@@ -48,7 +48,13 @@ TEST (FactoryPresetSource, PlainValuesBecomeNormalisedAndOmittedOnesKeepTheirDef
 
 TEST (FactoryPresetSource, MistakesAreRefusedWithTheirLine)
 {
-    struct Case { const char* what; const char* text; const char* folder; const char* message; };
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        const char* folder;
+        const char* message;
+    };
 
     const Case cases[] = {
         { "unknown name", "[A]\nOsc 1 Shap = 0.5\n", "01_TEST", "01_TEST.txt:2: unknown parameter \"Osc 1 Shap\"" },

@@ -9,65 +9,65 @@
 
 namespace
 {
-    // The factory tree as the build made it, installed into a temporary product folder.
-    struct InstalledFactoryPresets
+// The factory tree as the build made it, installed into a temporary product folder.
+struct InstalledFactoryPresets
+{
+    InstalledFactoryPresets()
     {
-        InstalledFactoryPresets()
-        {
-            const juce::File built (TAVOK_FACTORY_PRESET_TREE);
-            EXPECT_TRUE (built.isDirectory()) << built.getFullPathName();
-            built.copyDirectoryTo (folder.product.getChildFile ("Factory Presets"));
-        }
-
-        PresetTestFolder folder;
-    };
-
-    struct Level
-    {
-        float peak = 0.0f;
-        bool finite = true;
-    };
-
-    // Plays the events (note, velocity 0 for a release, time in seconds) through the
-    // processor in 512-sample blocks at 44.1 kHz for the given seconds.
-    Level play (TavokAudioProcessor& processor, const std::vector<std::tuple<int, int, double>>& events, double seconds)
-    {
-        constexpr double rate = 44100.0;
-        constexpr int blockSize = 512;
-        const auto total = (int64_t) (seconds * rate);
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        Level level;
-
-        for (int64_t start = 0; start < total; start += blockSize)
-        {
-            juce::MidiBuffer midi;
-
-            for (const auto& [note, velocity, time] : events)
-            {
-                const auto at = (int64_t) (time * rate);
-
-                if (at >= start && at < start + blockSize)
-                    midi.addEvent (velocity > 0 ? juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity)
-                                                : juce::MidiMessage::noteOff (1, note),
-                                   (int) (at - start));
-            }
-
-            buffer.clear();
-            processor.processBlock (buffer, midi);
-
-            for (int channel = 0; channel < 2; ++channel)
-            {
-                for (int i = 0; i < blockSize; ++i)
-                {
-                    const auto sample = buffer.getSample (channel, i);
-                    level.finite = level.finite && std::isfinite (sample);
-                    level.peak = std::max (level.peak, std::abs (sample));
-                }
-            }
-        }
-
-        return level;
+        const juce::File built (TAVOK_FACTORY_PRESET_TREE);
+        EXPECT_TRUE (built.isDirectory()) << built.getFullPathName();
+        built.copyDirectoryTo (folder.product.getChildFile ("Factory Presets"));
     }
+
+    PresetTestFolder folder;
+};
+
+struct Level
+{
+    float peak = 0.0f;
+    bool finite = true;
+};
+
+// Plays the events (note, velocity 0 for a release, time in seconds) through the
+// processor in 512-sample blocks at 44.1 kHz for the given seconds.
+Level play (TavokAudioProcessor& processor, const std::vector<std::tuple<int, int, double>>& events, double seconds)
+{
+    constexpr double rate = 44100.0;
+    constexpr int blockSize = 512;
+    const auto total = (int64_t) (seconds * rate);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    Level level;
+
+    for (int64_t start = 0; start < total; start += blockSize)
+    {
+        juce::MidiBuffer midi;
+
+        for (const auto& [note, velocity, time] : events)
+        {
+            const auto at = (int64_t) (time * rate);
+
+            if (at >= start && at < start + blockSize)
+                midi.addEvent (velocity > 0 ? juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity)
+                                            : juce::MidiMessage::noteOff (1, note),
+                               (int) (at - start));
+        }
+
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto sample = buffer.getSample (channel, i);
+                level.finite = level.finite && std::isfinite (sample);
+                level.peak = std::max (level.peak, std::abs (sample));
+            }
+        }
+    }
+
+    return level;
+}
 }
 
 TEST (FactoryPresets, InstallAsBanksThatTheLibraryLoads)
@@ -127,8 +127,14 @@ TEST (FactoryPresets, EveryPresetPlaysCleanly)
     const auto library = makeTestLibrary();
 
     const std::vector<std::tuple<int, int, double>> chord = {
-        { 48, 100, 0.1 }, { 55, 100, 0.1 }, { 60, 100, 0.1 }, { 64, 100, 0.1 },
-        { 48, 0, 0.8 }, { 55, 0, 0.8 }, { 60, 0, 0.8 }, { 64, 0, 0.8 },
+        { 48, 100, 0.1 },
+        { 55, 100, 0.1 },
+        { 60, 100, 0.1 },
+        { 64, 100, 0.1 },
+        { 48, 0, 0.8 },
+        { 55, 0, 0.8 },
+        { 60, 0, 0.8 },
+        { 64, 0, 0.8 },
     };
 
     std::vector<std::tuple<int, int, double>> phrase;
@@ -159,8 +165,8 @@ TEST (FactoryPresets, EveryPresetPlaysCleanly)
             for (const auto& level : { chordLevel, phraseLevel })
             {
                 EXPECT_TRUE (level.finite);
-                EXPECT_GT (level.peak, 0.01f);  // louder than -40 dBFS
-                EXPECT_LT (level.peak, 1.0f);   // below 0 dBFS
+                EXPECT_GT (level.peak, 0.01f); // louder than -40 dBFS
+                EXPECT_LT (level.peak, 1.0f);  // below 0 dBFS
             }
         }
     }

@@ -5,36 +5,36 @@
 
 namespace
 {
-    // A block of n bytes; with a header, the words are the ones given.
-    juce::MemoryBlock headerBlock (size_t n, uint32_t maker, uint32_t product, uint32_t version, uint32_t total)
-    {
-        juce::MemoryBlock block (n, true);
-        auto* bytes = static_cast<uint8_t*> (block.getData());
+// A block of n bytes; with a header, the words are the ones given.
+juce::MemoryBlock headerBlock (size_t n, uint32_t maker, uint32_t product, uint32_t version, uint32_t total)
+{
+    juce::MemoryBlock block (n, true);
+    auto* bytes = static_cast<uint8_t*> (block.getData());
 
-        for (size_t i = 16; i < n; ++i)
-            bytes[i] = (uint8_t) (i * 7);
+    for (size_t i = 16; i < n; ++i)
+        bytes[i] = (uint8_t) (i * 7);
 
-        uint32_t words[] = { maker, product, version, total };
+    uint32_t words[] = { maker, product, version, total };
 
-        for (size_t w = 0; w < 4 && 4 * w + 4 <= n; ++w)
-            PresetFileFormat::writeWord (bytes + 4 * w, words[w]);
+    for (size_t w = 0; w < 4 && 4 * w + 4 <= n; ++w)
+        PresetFileFormat::writeWord (bytes + 4 * w, words[w]);
 
-        return block;
-    }
+    return block;
+}
 
-    juce::MemoryBlock bareBlock (size_t n)
-    {
-        juce::MemoryBlock block (n, true);
+juce::MemoryBlock bareBlock (size_t n)
+{
+    juce::MemoryBlock block (n, true);
 
-        for (size_t i = 0; i < n; ++i)
-            static_cast<uint8_t*> (block.getData())[i] = (uint8_t) (i + 1);
+    for (size_t i = 0; i < n; ++i)
+        static_cast<uint8_t*> (block.getData())[i] = (uint8_t) (i + 1);
 
-        return block;
-    }
+    return block;
+}
 
-    constexpr uint32_t maker = PresetFileFormat::makerCode;
-    constexpr uint32_t product = PresetFileFormat::productCode;
-    constexpr uint32_t version = PresetFileFormat::headerVersion;
+constexpr uint32_t maker = PresetFileFormat::makerCode;
+constexpr uint32_t product = PresetFileFormat::productCode;
+constexpr uint32_t version = PresetFileFormat::headerVersion;
 }
 
 TEST (PresetData, AcceptsExactlyTheFormsOfPresetData)
@@ -115,7 +115,12 @@ TEST (PresetData, HeaderPutInFrontOfAStateBlock)
 
 TEST (PresetData, DisplayNames)
 {
-    struct Case { const char* name; bool keepPrefix; const char* shown; };
+    struct Case
+    {
+        const char* name;
+        bool keepPrefix;
+        const char* shown;
+    };
 
     const Case cases[] = {
         { "007_ASIAN LEAD.tavokpreset", false, "ASIAN LEAD" },

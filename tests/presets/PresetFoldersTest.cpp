@@ -8,23 +8,23 @@
 
 namespace
 {
-    const juce::String groupId ("com.morvalden.tavok");
+const juce::String groupId ("com.morvalden.tavok");
 
-    juce::MemoryBlock bytesOf (const juce::String& text)
-    {
-        return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
-    }
+juce::MemoryBlock bytesOf (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
 
-    // Names joined with "|", so that a failure shows them.
-    juce::String namesOf (const juce::Array<juce::File>& files)
-    {
-        juce::StringArray names;
+// Names joined with "|", so that a failure shows them.
+juce::String namesOf (const juce::Array<juce::File>& files)
+{
+    juce::StringArray names;
 
-        for (const auto& f : files)
-            names.add (f.getFileName());
+    for (const auto& f : files)
+        names.add (f.getFileName());
 
-        return names.joinIntoString ("|");
-    }
+    return names.joinIntoString ("|");
+}
 }
 
 TEST (PresetFolders, ListsOneKindInUpperCasePathOrder)
@@ -92,7 +92,11 @@ TEST (PresetFolders, RefusesTargetsOutsideTheNamedUserFolder)
     PresetFolders folders ("Tavok", groupId);
     const auto before = PresetTestFolder::snapshot (folder.base);
 
-    struct Case { const char* folder; juce::String file; };
+    struct Case
+    {
+        const char* folder;
+        juce::String file;
+    };
 
     const Case cases[] = {
         { "User Presets", "../Factory Presets/01_LEAD/001_ASIAN LEAD.tavokpreset" },

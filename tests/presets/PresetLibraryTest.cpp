@@ -5,38 +5,38 @@
 
 namespace
 {
-    // Names joined with "|", so that a failure shows them.
-    juce::String namesIn (const PresetLibrary& library, int bank)
-    {
-        juce::StringArray names;
+// Names joined with "|", so that a failure shows them.
+juce::String namesIn (const PresetLibrary& library, int bank)
+{
+    juce::StringArray names;
 
-        for (const auto& record : library.getPresetsInBank (bank))
-            names.add (record.name);
+    for (const auto& record : library.getPresetsInBank (bank))
+        names.add (record.name);
 
-        return names.joinIntoString ("|");
-    }
+    return names.joinIntoString ("|");
+}
 
-    juce::String bankNames (const PresetLibrary& library)
-    {
-        juce::StringArray names;
+juce::String bankNames (const PresetLibrary& library)
+{
+    juce::StringArray names;
 
-        for (const auto& bank : library.getBanks())
-            names.add (bank.name);
+    for (const auto& bank : library.getBanks())
+        names.add (bank.name);
 
-        return names.joinIntoString ("|");
-    }
+    return names.joinIntoString ("|");
+}
 
-    void addPreset (const juce::File& folder, const juce::String& fileName, float value = 0.5f)
-    {
-        PresetTestFolder::write (folder.getChildFile (fileName + ".tavokpreset"), makePresetFile (value));
-    }
+void addPreset (const juce::File& folder, const juce::String& fileName, float value = 0.5f)
+{
+    PresetTestFolder::write (folder.getChildFile (fileName + ".tavokpreset"), makePresetFile (value));
+}
 
-    float firstValueOf (const juce::File& file)
-    {
-        juce::MemoryBlock bytes;
-        file.loadFileAsData (bytes);
-        return valueInState (static_cast<const char*> (bytes.getData()) + PresetFileFormat::headerSize, 0);
-    }
+float firstValueOf (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    return valueInState (static_cast<const char*> (bytes.getData()) + PresetFileFormat::headerSize, 0);
+}
 }
 
 TEST (PresetLibrary, WithoutAProductFolderHoldsAnEmptyUserBank)
@@ -287,10 +287,29 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
         "../Factory Presets/01_LEAD/001_ASIAN LEAD",
         "../../outside",
         folder.base.getChildFile ("outside").getFullPathName(),
-        "sub/name", "back\\slash", "..", ".", "", " Mine", "Mine ", "Mine.", ".Mine",
-        "CON", "con", "Prn", "aux.txt", "NUL", "COM1", "lpt9", "Com3.preset", "CON .x",
-        juce::String ("tab\there"), juce::String ("line\nbreak"), juce::String ("bell") + juce::String::charToString (7),
-        juce::String ("del") + juce::String::charToString (0x7f), juce::String ("c1") + juce::String::charToString (0x85),
+        "sub/name",
+        "back\\slash",
+        "..",
+        ".",
+        "",
+        " Mine",
+        "Mine ",
+        "Mine.",
+        ".Mine",
+        "CON",
+        "con",
+        "Prn",
+        "aux.txt",
+        "NUL",
+        "COM1",
+        "lpt9",
+        "Com3.preset",
+        "CON .x",
+        juce::String ("tab\there"),
+        juce::String ("line\nbreak"),
+        juce::String ("bell") + juce::String::charToString (7),
+        juce::String ("del") + juce::String::charToString (0x7f),
+        juce::String ("c1") + juce::String::charToString (0x85),
         juce::String::repeatedString ("a", 129),
     };
 
@@ -307,7 +326,8 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
 
     // The limits themselves are names.
     for (const auto& name : { juce::String::repeatedString ("a", 128), juce::String ("COM10"), juce::String ("CONSOLE"),
-                              juce::String ("Mine 2.0"), juce::String (juce::CharPointer_UTF8 ("\xc3\x9c" "ber")) })
+                              juce::String ("Mine 2.0"), juce::String (juce::CharPointer_UTF8 ("\xc3\x9c"
+                                                                                               "ber")) })
     {
         auto state = makeState (0.9f);
         EXPECT_TRUE (library->savePreset (state, name, user)) << name;

@@ -9,11 +9,11 @@
 
 namespace
 {
-    void expectAllDefaults (TavokAudioProcessor& processor)
-    {
-        for (auto* parameter : processor.getParameters())
-            EXPECT_EQ (parameter->getValue(), parameter->getDefaultValue()) << parameter->getName (64);
-    }
+void expectAllDefaults (TavokAudioProcessor& processor)
+{
+    for (auto* parameter : processor.getParameters())
+        EXPECT_EQ (parameter->getValue(), parameter->getDefaultValue()) << parameter->getName (64);
+}
 }
 
 TEST (ProcessorPresetLibrary, SelectsTheInitialPresetByNameWithoutLoadingIt)

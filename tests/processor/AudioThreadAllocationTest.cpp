@@ -25,7 +25,11 @@ void note()
 
 struct CountAllocations
 {
-    CountAllocations() { allocations = 0; counting = true; }
+    CountAllocations()
+    {
+        allocations = 0;
+        counting = true;
+    }
     ~CountAllocations() { counting = false; }
 };
 }

@@ -13,11 +13,39 @@
 class RecordingEngine : public SynthBase::Channel
 {
 public:
-    struct Target { int index; float normalised; double rampSeconds; };
-    struct Midi { uint8_t status, data1, data2; int frameOffset; bool alreadyLocked; };
-    struct Performed { SynthEventType type; int note; double value; int frame; int block; };
-    struct Frame { double barPhase; double hostTempo; };
-    struct NoteCall { bool on; int midiChannel, note; float velocity; int frameOffset; bool alreadyLocked; };
+    struct Target
+    {
+        int index;
+        float normalised;
+        double rampSeconds;
+    };
+    struct Midi
+    {
+        uint8_t status, data1, data2;
+        int frameOffset;
+        bool alreadyLocked;
+    };
+    struct Performed
+    {
+        SynthEventType type;
+        int note;
+        double value;
+        int frame;
+        int block;
+    };
+    struct Frame
+    {
+        double barPhase;
+        double hostTempo;
+    };
+    struct NoteCall
+    {
+        bool on;
+        int midiChannel, note;
+        float velocity;
+        int frameOffset;
+        bool alreadyLocked;
+    };
 
     RecordingEngine (LockCallback callback, void* context, double rate) : Channel (callback, context, rate)
     {
@@ -94,7 +122,12 @@ public:
 
     void clear()
     {
-        targets.clear(); midi.clear(); performed.clear(); frames.clear(); noteCalls.clear(); rates.clear();
+        targets.clear();
+        midi.clear();
+        performed.clear();
+        frames.clear();
+        noteCalls.clear();
+        rates.clear();
     }
 
     // Off while a test counts allocations: recording allocates.

@@ -43,7 +43,7 @@ TEST_F (ProcessorMidi, MessagesReachTheEngineAtTwiceTheirSamplePositionUnderTheH
     midi.addEvent (juce::MidiMessage::noteOn (3, 61, (juce::uint8) 90), 10);
     const juce::uint8 programChange[] = { 0xc2, 0x05 };
     midi.addEvent (programChange, 2, 11);
-    midi.addEvent (juce::MidiMessage (0xf8), 12);                       // one byte: not for the engine
+    midi.addEvent (juce::MidiMessage (0xf8), 12);                        // one byte: not for the engine
     midi.addEvent (juce::MidiMessage::createSysExMessage ("ab", 2), 13); // system exclusive: neither
     midi.addEvent (juce::MidiMessage::noteOff (3, 61), 30);
 
@@ -68,7 +68,12 @@ TEST_F (ProcessorMidi, MessagesReachTheEngineAtTwiceTheirSamplePositionUnderTheH
 
 TEST_F (ProcessorMidi, ControllersSetTheirMappedParameterAndTheEngineKeepsPedalAndWheel)
 {
-    struct Case { int cc, value, parameter; SynthEventType engineEvent; bool engineHears; };
+    struct Case
+    {
+        int cc, value, parameter;
+        SynthEventType engineEvent;
+        bool engineHears;
+    };
     const Case cases[] = {
         { 7, 127, 0, {}, false },
         { 7, 0, 0, {}, false },

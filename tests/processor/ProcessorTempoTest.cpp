@@ -27,10 +27,20 @@ constexpr double bar120At44100 = 4.0 * 44100.0; // engine frames in a 120 BPM ba
 
 TEST_F (ProcessorTempo, HostTempoIsHeldTo60To240)
 {
-    struct Case { std::optional<double> bpm; double expected; };
+    struct Case
+    {
+        std::optional<double> bpm;
+        double expected;
+    };
     const Case cases[] = {
-        { 30.0, 60.0 }, { 300.0, 240.0 }, { 120.0, 120.0 }, { 60.0, 60.0 }, { 240.0, 240.0 },
-        { std::nan (""), 120.0 }, { HUGE_VAL, 120.0 }, { std::nullopt, 120.0 },
+        { 30.0, 60.0 },
+        { 300.0, 240.0 },
+        { 120.0, 120.0 },
+        { 60.0, 60.0 },
+        { 240.0, 240.0 },
+        { std::nan (""), 120.0 },
+        { HUGE_VAL, 120.0 },
+        { std::nullopt, 120.0 },
     };
 
     for (const auto& c : cases)
@@ -52,7 +62,11 @@ TEST_F (ProcessorTempo, HostTempoIsHeldTo60To240)
 
 TEST_F (ProcessorTempo, BarPhaseStartsFromTheHostPositionAndRunsOneFrameAtATime)
 {
-    struct Case { int64_t timeInSamples; double firstPhaseTimesBar; };
+    struct Case
+    {
+        int64_t timeInSamples;
+        double firstPhaseTimesBar;
+    };
     const Case cases[] = {
         { 0, 1.0 },
         { 100000, 200000.0 - bar120At44100 + 1.0 },

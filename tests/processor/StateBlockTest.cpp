@@ -88,12 +88,17 @@ TEST_F (ProcessorState, ValuesThatAreNotFiniteBecomeDefaultsAndAllAreHeldTo0To1)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case { int index; float stored; float expected; };
+    struct Case
+    {
+        int index;
+        float stored;
+        float expected;
+    };
     const Case cases[] = {
-        { 0, nan, 0.5f },                  // "Main Volume" default
+        { 0, nan, 0.5f }, // "Main Volume" default
         { 1, inf, 0.213333f },
         { 2, -inf, 0.38f },
-        { 26, -nan, 1.0f },                // "LFO 1 Key Sync" default
+        { 26, -nan, 1.0f }, // "LFO 1 Key Sync" default
         { 3, 1.5f, 1.0f },
         { 4, -0.25f, 0.0f },
         { 5, 3.0e38f, 1.0f },

@@ -9,35 +9,35 @@
 
 namespace
 {
-    class AssetArchiveTest : public ::testing::Test
+class AssetArchiveTest : public ::testing::Test
+{
+protected:
+    juce::File writeArchive (const std::vector<uint8_t>& bytes, const char* fileName = "Assets.mva")
     {
-    protected:
-        juce::File writeArchive (const std::vector<uint8_t>& bytes, const char* fileName = "Assets.mva")
-        {
-            auto file = temporary.folder.getChildFile (fileName);
-            EXPECT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
-            return file;
-        }
+        auto file = temporary.folder.getChildFile (fileName);
+        EXPECT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+        return file;
+    }
 
-        // Overwrites one byte of the file in place, so that an archive that holds it open
-        // sees the change on its next read.
-        static void overwriteByte (const juce::File& file, int64_t position, char value)
-        {
-            std::fstream stream (file.getFullPathName().toStdString(), std::ios::in | std::ios::out | std::ios::binary);
-            stream.seekp (position);
-            stream.put (value);
-        }
+    // Overwrites one byte of the file in place, so that an archive that holds it open
+    // sees the change on its next read.
+    static void overwriteByte (const juce::File& file, int64_t position, char value)
+    {
+        std::fstream stream (file.getFullPathName().toStdString(), std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekp (position);
+        stream.put (value);
+    }
 
-        static std::vector<uint8_t> entryBytes (AssetArchive& archive, const char* name)
-        {
-            int size = -1;
-            const auto* data = static_cast<const uint8_t*> (archive.getEntry (name, size));
-            return data == nullptr ? std::vector<uint8_t>() : std::vector<uint8_t> (data, data + size);
-        }
+    static std::vector<uint8_t> entryBytes (AssetArchive& archive, const char* name)
+    {
+        int size = -1;
+        const auto* data = static_cast<const uint8_t*> (archive.getEntry (name, size));
+        return data == nullptr ? std::vector<uint8_t>() : std::vector<uint8_t> (data, data + size);
+    }
 
-        juce::ScopedJuceInitialiser_GUI juce;
-        ScopedTemporaryFolder temporary;
-    };
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedTemporaryFolder temporary;
+};
 }
 
 TEST_F (AssetArchiveTest, MissingOrUnreadableFilesGiveAnArchiveWithoutEntries)

@@ -6,40 +6,40 @@
 
 namespace
 {
-    const juce::Colour fill (0xff102030);
-    const juce::Colour red (0xffff0000);
-    const juce::Colour green (0xff00ff00);
-    const juce::Colour blue (0xff0000ff);
-    const juce::Colour white (0xffffffff);
+const juce::Colour fill (0xff102030);
+const juce::Colour red (0xffff0000);
+const juce::Colour green (0xff00ff00);
+const juce::Colour blue (0xff0000ff);
+const juce::Colour white (0xffffffff);
 
-    struct Element : juce::Component, MVBackgroundElement
+struct Element : juce::Component, MVBackgroundElement
+{
+    Element (juce::Rectangle<int> bounds, juce::Colour colour)
     {
-        Element (juce::Rectangle<int> bounds, juce::Colour colour)
-        {
-            setBounds (bounds);
-            setBackgroundImage (solidImage (2 * bounds.getWidth(), 2 * bounds.getHeight(), colour));
-            setVisible (true);
-        }
-    };
+        setBounds (bounds);
+        setBackgroundImage (solidImage (2 * bounds.getWidth(), 2 * bounds.getHeight(), colour));
+        setVisible (true);
+    }
+};
 
-    struct Layer : Element, MVBackgroundLayer
+struct Layer : Element, MVBackgroundLayer
+{
+    using Element::Element;
+};
+
+class BackgroundCompositionTest : public ::testing::Test
+{
+protected:
+    juce::Image compose (juce::Component& root, float width, float height)
     {
-        using Element::Element;
-    };
+        background.fillColour = fill;
+        background.render (root, width, height);
+        return background.getImage();
+    }
 
-    class BackgroundCompositionTest : public ::testing::Test
-    {
-    protected:
-        juce::Image compose (juce::Component& root, float width, float height)
-        {
-            background.fillColour = fill;
-            background.render (root, width, height);
-            return background.getImage();
-        }
-
-        juce::ScopedJuceInitialiser_GUI juce;
-        MVBackground background;
-    };
+    juce::ScopedJuceInitialiser_GUI juce;
+    MVBackground background;
+};
 }
 
 TEST_F (BackgroundCompositionTest, FillPlateAndOwnersDrawingLandAtDoubleSize)
@@ -99,9 +99,9 @@ TEST_F (BackgroundCompositionTest, FillPlateAndOwnersDrawingLandAtDoubleSize)
 TEST_F (BackgroundCompositionTest, ElementsPaintInTreeOrderContainersBeforeTheirContents)
 {
     juce::Component root;
-    Element plate ({ 10, 5, 40, 30 }, green);  // canvas (20, 10) to (100, 70)
-    Element knob ({ 5, 5, 10, 10 }, red);      // inside the plate: canvas (30, 20) to (50, 40)
-    Element later ({ 20, 10, 10, 10 }, blue);  // a later sibling of the plate: (40, 20) to (60, 40)
+    Element plate ({ 10, 5, 40, 30 }, green); // canvas (20, 10) to (100, 70)
+    Element knob ({ 5, 5, 10, 10 }, red);     // inside the plate: canvas (30, 20) to (50, 40)
+    Element later ({ 20, 10, 10, 10 }, blue); // a later sibling of the plate: (40, 20) to (60, 40)
     root.addAndMakeVisible (plate);
     plate.addAndMakeVisible (knob);
     root.addAndMakeVisible (later);

@@ -6,32 +6,32 @@
 
 namespace
 {
-    const juce::Colour body (0xff0000ff);
-    const juce::Colour marker (0xffff0000);
+const juce::Colour body (0xff0000ff);
+const juce::Colour marker (0xffff0000);
 
-    class DrawingHelpersTest : public ::testing::Test
+class DrawingHelpersTest : public ::testing::Test
+{
+protected:
+    // A 10 x 6 blue picture with a red 2 x 2 block in its top-left corner.
+    static juce::Image markedImage()
     {
-    protected:
-        // A 10 x 6 blue picture with a red 2 x 2 block in its top-left corner.
-        static juce::Image markedImage()
-        {
-            auto image = solidImage (10, 6, body);
-            juce::Graphics g (image);
-            g.setColour (marker);
-            g.fillRect (0, 0, 2, 2);
-            return image;
-        }
+        auto image = solidImage (10, 6, body);
+        juce::Graphics g (image);
+        g.setColour (marker);
+        g.fillRect (0, 0, 2, 2);
+        return image;
+    }
 
-        static juce::Image draw (juce::Rectangle<float> area, float opacity, float angle)
-        {
-            auto canvas = solidImage (60, 60, juce::Colours::white);
-            juce::Graphics g (canvas);
-            drawRotatedImage (g, markedImage(), area, opacity, angle);
-            return canvas;
-        }
+    static juce::Image draw (juce::Rectangle<float> area, float opacity, float angle)
+    {
+        auto canvas = solidImage (60, 60, juce::Colours::white);
+        juce::Graphics g (canvas);
+        drawRotatedImage (g, markedImage(), area, opacity, angle);
+        return canvas;
+    }
 
-        juce::ScopedJuceInitialiser_GUI juce;
-    };
+    juce::ScopedJuceInitialiser_GUI juce;
+};
 }
 
 TEST_F (DrawingHelpersTest, RotatedImageIsSizedByTheAreasWidthAlone)

@@ -5,28 +5,31 @@
 
 namespace
 {
-    class MVDynamicImageTest : public ::testing::Test
-    {
-    protected:
-        juce::ScopedJuceInitialiser_GUI juce;
-    };
+class MVDynamicImageTest : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juce;
+};
 
-    struct CountedFilter : DefaultPixelFilter
-    {
-        explicit CountedFilter (int& liveCount) : live (liveCount) { ++live; }
-        ~CountedFilter() override { --live; }
-        int& live;
-    };
+struct CountedFilter : DefaultPixelFilter
+{
+    explicit CountedFilter (int& liveCount) : live (liveCount) { ++live; }
+    ~CountedFilter() override { --live; }
+    int& live;
+};
 }
 
 // Coordinates are held inside the canvas at both ends: a negative one must not write
 // outside the pixels.
 TEST_F (MVDynamicImageTest, PlottingHoldsCoordinatesInsideTheCanvas)
 {
-    const struct { int x, y, expectedX, expectedY; } cases[] = {
+    const struct
+    {
+        int x, y, expectedX, expectedY;
+    } cases[] = {
         { 3, 2, 3, 2 },
-        { 8, 5, 7, 4 },    // width, height: the bottom-right pixel
-        { 13, 0, 7, 0 },   // past the right edge: the last pixel of the first row
+        { 8, 5, 7, 4 },  // width, height: the bottom-right pixel
+        { 13, 0, 7, 0 }, // past the right edge: the last pixel of the first row
         { -3, -7, 0, 0 },
         { -1, 9, 0, 4 },
         { 7, -100, 7, 0 },

@@ -6,50 +6,50 @@
 
 namespace
 {
-    struct RecordingDelegate : MVParameterDelegate
+struct RecordingDelegate : MVParameterDelegate
+{
+    float getValue (int index) override { return values[index]; }
+
+    void parameterChanged (MVParameterComponent* component, int index, float value) override
     {
-        float getValue (int index) override { return values[index]; }
+        changes.push_back ({ component, index, value });
+    }
 
-        void parameterChanged (MVParameterComponent* component, int index, float value) override
-        {
-            changes.push_back ({ component, index, value });
-        }
-
-        struct Change
-        {
-            MVParameterComponent* component;
-            int index;
-            float value;
-        };
-
-        std::map<int, float> values;
-        std::vector<Change> changes;
+    struct Change
+    {
+        MVParameterComponent* component;
+        int index;
+        float value;
     };
 
-    // Stores values in quarter steps, as a widget that maps a value to its own state.
-    struct QuarterStepWidget : MVParameterComponent
+    std::map<int, float> values;
+    std::vector<Change> changes;
+};
+
+// Stores values in quarter steps, as a widget that maps a value to its own state.
+struct QuarterStepWidget : MVParameterComponent
+{
+    QuarterStepWidget (RecordingDelegate* d = nullptr, int index = unbound)
     {
-        QuarterStepWidget (RecordingDelegate* d = nullptr, int index = unbound)
-        {
-            setDelegate (d);
-            setParameterIndex (index);
-        }
+        setDelegate (d);
+        setParameterIndex (index);
+    }
 
-        void setValueAndRepaint (float newValue) override
-        {
-            ++stores;
-            setValue (std::round (newValue * 4.0f) / 4.0f, true);
-        }
+    void setValueAndRepaint (float newValue) override
+    {
+        ++stores;
+        setValue (std::round (newValue * 4.0f) / 4.0f, true);
+    }
 
-        bool refreshFromDelegate (bool notify) override
-        {
-            ++refreshes;
-            return MVParameterComponent::refreshFromDelegate (notify);
-        }
+    bool refreshFromDelegate (bool notify) override
+    {
+        ++refreshes;
+        return MVParameterComponent::refreshFromDelegate (notify);
+    }
 
-        int stores = 0;
-        int refreshes = 0;
-    };
+    int stores = 0;
+    int refreshes = 0;
+};
 }
 
 TEST (ParameterBinding, DefaultDelegateAnswers)

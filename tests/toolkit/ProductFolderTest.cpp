@@ -7,7 +7,13 @@ TEST (ProductFolder, FollowsTheDataDirOverrideThenTheUsersDataFolder)
 {
     const auto cwd = juce::File::getCurrentWorkingDirectory();
 
-    const struct { const char* dataDir; const char* xdgDataHome; const char* home; juce::File expected; } cases[] = {
+    const struct
+    {
+        const char* dataDir;
+        const char* xdgDataHome;
+        const char* home;
+        juce::File expected;
+    } cases[] = {
         { "/opt/tavok-data", "/xdg", "/home/u", juce::File ("/opt/tavok-data") },
         { "relative/data", nullptr, "/home/u", cwd.getChildFile ("relative/data") },
         { nullptr, "/xdg", "/home/u", juce::File ("/xdg/Morvalden/Tavok") },
@@ -41,7 +47,11 @@ TEST (ProductFolder, FindsResourcesOnlyWhereEveryStepExists)
     environment.set ("TAVOK_DATA_DIR", nullptr);
     environment.set ("XDG_DATA_HOME", temporary.folder.getFullPathName().toRawUTF8());
 
-    const struct { const char* path; juce::File expected; } cases[] = {
+    const struct
+    {
+        const char* path;
+        juce::File expected;
+    } cases[] = {
         { "", product },
         { "appdata", product.getChildFile ("appdata") },
         { "appdata/Assets.mva", product.getChildFile ("appdata/Assets.mva") },

@@ -8,14 +8,15 @@
 
 namespace
 {
-    struct Element : juce::Component, MVBackgroundElement {};
+struct Element : juce::Component, MVBackgroundElement
+{};
 
-    class TextStyleTest : public ::testing::Test
-    {
-    protected:
-        juce::ScopedJuceInitialiser_GUI juce;
-        ScopedTemporaryFolder temporary;
-    };
+class TextStyleTest : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedTemporaryFolder temporary;
+};
 }
 
 TEST_F (TextStyleTest, DefaultsAndConstructorGiveTheFontItsHeight)
@@ -39,7 +40,12 @@ TEST_F (TextStyleTest, FactoriesTakeTheirFontsFromTheArchive)
     ASSERT_FALSE (font.empty()) << "no TrueType font installed";
     const auto defaultName = juce::Font().getTypefaceName();
 
-    const struct { const char* entry; juce::String bodyTypeface; juce::String titleTypeface; } cases[] = {
+    const struct
+    {
+        const char* entry;
+        juce::String bodyTypeface;
+        juce::String titleTypeface;
+    } cases[] = {
         { "fonts/overpass-regular.ttf", "DejaVu Sans", defaultName },
         { "fonts/overpass-semibold.ttf", defaultName, "DejaVu Sans" },
         { "nothing.ttf", defaultName, defaultName },
@@ -84,7 +90,13 @@ TEST_F (TextStyleTest, LabelBoxesSitWhereTheirPositionSays)
     const auto a = element.labelStyle.font.getStringWidthFloat ("HP");
     const auto h = 29.0f;
 
-    const struct { int position; float x; float y; juce::Justification justification; } cases[] = {
+    const struct
+    {
+        int position;
+        float x;
+        float y;
+        juce::Justification justification;
+    } cases[] = {
         { LabelPosition::above, 140 - a / 2, 50 - h, juce::Justification::centredBottom },
         { LabelPosition::right, 180, 80 - h / 2, juce::Justification::centredLeft },
         { LabelPosition::below, 140 - a / 2, 110, juce::Justification::centredTop },

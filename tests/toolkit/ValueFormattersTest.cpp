@@ -4,22 +4,27 @@
 
 namespace
 {
-    struct Case
-    {
-        float value;
-        const char* text;
-    };
+struct Case
+{
+    float value;
+    const char* text;
+};
 }
 
 TEST (ValueFormatters, Frequency)
 {
-    const struct { float hz; int decimals; const char* text; } cases[] = {
+    const struct
+    {
+        float hz;
+        int decimals;
+        const char* text;
+    } cases[] = {
         { 440.0f, 2, "440.00 Hz" },
         { 20000.0f, 1, "20.0 kHz" },
         { 999.999f, 2, "1000.00 Hz" }, // the unit is chosen before rounding
         { 1000.0f, 2, "1.00 kHz" },
         { 12.345f, 1, "12.3 Hz" },
-        { 0.5f, 0, "1 Hz" },           // halves away from zero
+        { 0.5f, 0, "1 Hz" }, // halves away from zero
         { -5.0f, 1, "-5.0 Hz" },
     };
 
@@ -33,7 +38,7 @@ TEST (ValueFormatters, GainAndDecibels)
         { 0.0f, "-inf dB" },
         { 0.00001f, "-inf dB" },
         { 1.0f, "0.00 dB" },
-        { 2.0f, "6 dB" },   // 6.02 lies above 6 and is rounded
+        { 2.0f, "6 dB" }, // 6.02 lies above 6 and is rounded
         { 0.5f, "-6.02 dB" },
         { 0.1f, "-20.0 dB" },
         { 10.0f, "20 dB" },
@@ -47,7 +52,7 @@ TEST (ValueFormatters, GainAndDecibels)
         { 6.4f, "6 dB" },
         { 6.5f, "7 dB" },
         { 2.5f, "2.50 dB" },
-        { 0.125f, "0.13 dB" },   // an exact half
+        { 0.125f, "0.13 dB" }, // an exact half
         { -0.125f, "-0.13 dB" },
         { -9.999f, "-10.00 dB" },
         { -10.0f, "-10.0 dB" },

@@ -11,13 +11,18 @@ using namespace widgettest;
 
 namespace
 {
-enum class Kind { knob, verticalSlider, horizontalSlider };
+enum class Kind
+{
+    knob,
+    verticalSlider,
+    horizontalSlider
+};
 
 struct DragCase
 {
     Kind kind;
-    int length;      // along the drag axis
-    int pixels;      // travel in the raising direction (up, or right), split into two events
+    int length; // along the drag axis
+    int pixels; // travel in the raising direction (up, or right), split into two events
     bool fine;
     float start;
     float expected;

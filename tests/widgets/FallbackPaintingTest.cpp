@@ -64,7 +64,11 @@ TEST_F (GuiTest, FallbackKnobDotRunsFromLowerLeftOverTheTopToLowerRight)
     MVImageKnob knob;
     knob.setBounds (0, 0, 40, 40);
 
-    struct Case { float value; juce::Point<int> dot; };
+    struct Case
+    {
+        float value;
+        juce::Point<int> dot;
+    };
     // The dot's centre: (w/2 + rx sin a, h/2 - ry cos(pi - a)) with rx = ry = 15.
     const Case cases[] = { { 0.5f, { 20, 5 } }, { 0.0f, { 9, 30 } }, { 1.0f, { 30, 30 } } };
 

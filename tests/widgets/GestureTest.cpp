@@ -69,8 +69,7 @@ protected:
 
 TEST_F (DragGestureTest, PressDragReleaseIsOneGestureWithEveryStepReported)
 {
-    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
-    {
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w) {
         w.mouseEnter (mouseAt (w, 20, 20));
         w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
         EXPECT_EQ (w.getValue(), 0.5f) << "a press alone changes nothing";
@@ -93,8 +92,7 @@ TEST_F (DragGestureTest, PressDragReleaseIsOneGestureWithEveryStepReported)
 
 TEST_F (DragGestureTest, DoubleClickResetIsOneCompleteGestureAndWheelHasNone)
 {
-    forEachWidget (0.8f, 0.3f, [this] (MVParameterComponent& w)
-    {
+    forEachWidget (0.8f, 0.3f, [this] (MVParameterComponent& w) {
         w.mouseDoubleClick (mouseAt (w, 20, 20, {}, { 20, 20 }, 2));
         EXPECT_EQ (delegate.calls, (Calls { began (7), changed (7, 0.3f), ended (7) }));
         EXPECT_EQ (w.getValue(), 0.3f);
@@ -120,8 +118,7 @@ TEST_F (DragGestureTest, DoubleClickResetIsOneCompleteGestureAndWheelHasNone)
 
 TEST_F (DragGestureTest, DoubleClickDuringAHeldPressNeverNestsGestures)
 {
-    forEachWidget (0.8f, 0.25f, [this] (MVParameterComponent& w)
-    {
+    forEachWidget (0.8f, 0.25f, [this] (MVParameterComponent& w) {
         w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
         w.mouseDoubleClick (mouseAt (w, 20, 20, {}, { 20, 20 }, 2));
         w.mouseDrag (mouseAt (w, 20, 0, {}, { 20, 20 }));
@@ -134,8 +131,7 @@ TEST_F (DragGestureTest, DoubleClickDuringAHeldPressNeverNestsGestures)
 
 TEST_F (DragGestureTest, DisabledWidgetReportsOnlyThePointer)
 {
-    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
-    {
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w) {
         w.setEnabled (false);
         w.mouseEnter (mouseAt (w, 20, 20));
         w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
@@ -158,8 +154,7 @@ TEST_F (DragGestureTest, DisablingDuringADragClosesTheGestureOnce)
     {
         SCOPED_TRACE (viaParent ? "disabling the parent" : "disabling the widget");
 
-        forEachWidget (0.5f, 0.0f, [this, viaParent] (MVParameterComponent& w)
-        {
+        forEachWidget (0.5f, 0.0f, [this, viaParent] (MVParameterComponent& w) {
             juce::Component& disabled = viaParent ? parent : w;
 
             w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
@@ -181,8 +176,7 @@ TEST_F (DragGestureTest, DisablingDuringADragClosesTheGestureOnce)
 
 TEST_F (DragGestureTest, ReleaseNeverEndsAGestureThePressDidNotBegin)
 {
-    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w)
-    {
+    forEachWidget (0.5f, 0.0f, [this] (MVParameterComponent& w) {
         w.setEnabled (false);
         w.mouseDown (mouseAt (w, 20, 20, {}, { 20, 20 }));
         w.setEnabled (true);

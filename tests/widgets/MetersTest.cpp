@@ -35,10 +35,19 @@ juce::Colour ledCentre (const juce::Image& image, int i)
 
 TEST_F (GuiTest, LedThresholdsFollowASquareRootCurveWithThreeBands)
 {
-    struct Case { int led; float threshold; int band; };
+    struct Case
+    {
+        int led;
+        float threshold;
+        int band;
+    };
     const Case cases[] = {
-        { 0, -100.0f, MVMeters::green }, { 20, -14.27f, MVMeters::green }, { 21, -12.15f, MVMeters::yellow },
-        { 22, -10.08f, MVMeters::yellow }, { 25, -4.15f, MVMeters::yellow }, { 26, -2.25f, MVMeters::red },
+        { 0, -100.0f, MVMeters::green },
+        { 20, -14.27f, MVMeters::green },
+        { 21, -12.15f, MVMeters::yellow },
+        { 22, -10.08f, MVMeters::yellow },
+        { 25, -4.15f, MVMeters::yellow },
+        { 26, -2.25f, MVMeters::red },
         { 29, 3.24f, MVMeters::red },
     };
 
@@ -53,9 +62,12 @@ TEST_F (GuiTest, LedThresholdsFollowASquareRootCurveWithThreeBands)
 
 TEST_F (GuiTest, LevelLightsEveryLedItExceedsByTwoDecibels)
 {
-    struct Case { float level; int lit; };
-    const Case cases[] = { { -100.0f, 0 }, { -99.95f, 0 }, { -98.0f, 0 }, { -97.9f, 1 }, { -12.0f, 21 },
-                           { -10.0f, 22 }, { 5.2f, 29 }, { 5.25f, 30 }, { 40.0f, 30 } };
+    struct Case
+    {
+        float level;
+        int lit;
+    };
+    const Case cases[] = { { -100.0f, 0 }, { -99.95f, 0 }, { -98.0f, 0 }, { -97.9f, 1 }, { -12.0f, 21 }, { -10.0f, 22 }, { 5.2f, 29 }, { 5.25f, 30 }, { 40.0f, 30 } };
 
     MVMeters meter;
     for (const auto& c : cases)

@@ -15,9 +15,7 @@ TEST_F (GuiTest, BoxPictureIsCutIntoQuartersAndMiddleStrips)
     EXPECT_EQ (popup.getCornerSize(), 10.0f);
     EXPECT_EQ (popup.getBoxColour(), juce::Colour (20, 20, 0));
 
-    expectBoxCut (popup.getPieces(), { { { { 0, 0 }, 20, 20 }, { { 0, 18 }, 20, 2 }, { { 0, 20 }, 20, 20 },
-                                         { { 19, 0 }, 2, 20 }, { { 19, 20 }, 2, 20 }, { { 20, 0 }, 20, 20 },
-                                         { { 20, 19 }, 20, 2 }, { { 20, 20 }, 20, 20 } } });
+    expectBoxCut (popup.getPieces(), { { { { 0, 0 }, 20, 20 }, { { 0, 18 }, 20, 2 }, { { 0, 20 }, 20, 20 }, { { 19, 0 }, 2, 20 }, { { 19, 20 }, 2, 20 }, { { 20, 0 }, 20, 20 }, { { 20, 19 }, 20, 2 }, { { 20, 20 }, 20, 20 } } });
 
     popup.setBoxImage ({});
     EXPECT_FALSE (popup.hasBoxImage());

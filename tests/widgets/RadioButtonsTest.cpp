@@ -34,14 +34,30 @@ int onButton (MVRadioButtons& group)
 
 TEST_F (GuiTest, EachIndexModeMapsValuesToButtons)
 {
-    struct Case { int mode; float value; int button; };
+    struct Case
+    {
+        int mode;
+        float value;
+        int button;
+    };
     const Case cases[] = {
         // 0: nearest button, halves away from zero.
-        { 0, 0.0f, 0 }, { 0, 0.49f, 2 }, { 0, 0.5f, 3 }, { 0, 1.0f, 5 },
+        { 0, 0.0f, 0 },
+        { 0, 0.49f, 2 },
+        { 0, 0.5f, 3 },
+        { 0, 1.0f, 5 },
         // 1: six equal buckets, 1 selecting the last.
-        { 1, 0.0f, 0 }, { 1, 0.5f, 3 }, { 1, 0.9f, 5 }, { 1, 1.0f, 5 },
+        { 1, 0.0f, 0 },
+        { 1, 0.5f, 3 },
+        { 1, 0.9f, 5 },
+        { 1, 1.0f, 5 },
         // 2: a button from its own value upwards.
-        { 2, 0.0f, 0 }, { 2, 0.5f, 2 }, { 2, 0.79f, 3 }, { 2, 0.8f, 4 }, { 2, 0.9f, 4 }, { 2, 1.0f, 5 },
+        { 2, 0.0f, 0 },
+        { 2, 0.5f, 2 },
+        { 2, 0.79f, 3 },
+        { 2, 0.8f, 4 },
+        { 2, 0.9f, 4 },
+        { 2, 1.0f, 5 },
     };
 
     for (const auto& c : cases)
@@ -60,7 +76,11 @@ TEST_F (GuiTest, EachIndexModeMapsValuesToButtons)
 
 TEST_F (GuiTest, ClickSetsTheButtonsValueAsOneGesture)
 {
-    struct Case { int mode; std::vector<float> values; };
+    struct Case
+    {
+        int mode;
+        std::vector<float> values;
+    };
     const Case cases[] = {
         { 0, { 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f } },
         { 1, { 0.0f, 1.0f / 6.0f, 2.0f / 6.0f, 0.5f, 4.0f / 6.0f, 5.0f / 6.0f } },

@@ -28,9 +28,12 @@ AssetArchive& emptyArchive()
 
 TEST_F (GuiTest, ReleaseCountsInsideIncludingTheRightAndBottomEdges)
 {
-    struct Case { int x, y; bool counts; };
-    const Case cases[] = { { 10, 10, true }, { 20, 10, true }, { 10, 20, true }, { 0, 0, true },
-                           { 21, 10, false }, { 10, 21, false }, { -1, 10, false } };
+    struct Case
+    {
+        int x, y;
+        bool counts;
+    };
+    const Case cases[] = { { 10, 10, true }, { 20, 10, true }, { 10, 20, true }, { 0, 0, true }, { 21, 10, false }, { 10, 21, false }, { -1, 10, false } };
 
     for (const auto& c : cases)
     {
@@ -77,7 +80,12 @@ TEST_F (GuiTest, DisabledButtonIgnoresClicksWhileASwitchDoesNot)
 
 TEST_F (GuiTest, CheckboxShowsHalfOrMoreAsOnAndClicksSetExactlyZeroOrOne)
 {
-    struct Case { float parameter; bool shownOn; float reported; };
+    struct Case
+    {
+        float parameter;
+        bool shownOn;
+        float reported;
+    };
     const Case cases[] = { { 0.3f, false, 1.0f }, { 0.5f, true, 0.0f }, { 0.0f, false, 1.0f }, { 1.0f, true, 0.0f } };
 
     for (const auto& c : cases)
@@ -118,7 +126,11 @@ TEST_F (GuiTest, CheckboxSetValueMovesTheSwitchOnlyWhenAskedToRepaint)
 
 TEST_F (GuiTest, CompactPlacementPullsTheLabelSixteenPixelsOnce)
 {
-    struct Case { int position; juce::Point<float> setupOffset, compactOffset; };
+    struct Case
+    {
+        int position;
+        juce::Point<float> setupOffset, compactOffset;
+    };
     const Case cases[] = {
         { LabelPosition::right, { 10.0f, 0.0f }, { -6.0f, 0.0f } },
         { LabelPosition::left, { -10.0f, 0.0f }, { 6.0f, 0.0f } },

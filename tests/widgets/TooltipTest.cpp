@@ -24,11 +24,23 @@ TEST_F (GuiTest, TooltipPlacesItselfOnTheChosenSide)
 {
     // A 40 x 20 control at (100, 100) on a page at (10, 5) in the content area: its centre
     // is (130, 115) in the content area. The tooltip is 50 x 30 with a gap of 2.
-    struct Case { int position; juce::Point<float> offset; juce::Point<int> topLeft; };
+    struct Case
+    {
+        int position;
+        juce::Point<float> offset;
+        juce::Point<int> topLeft;
+    };
     const Case cases[] = {
-        { 0, {}, { 105, 73 } },  { 1, {}, { 152, 100 } }, { 2, {}, { 105, 127 } }, { 3, {}, { 58, 100 } },
-        { 4, {}, { 58, 73 } },   { 5, {}, { 152, 73 } },  { 6, {}, { 58, 127 } },   { 7, {}, { 152, 127 } },
-        { 8, {}, { 105, 100 } }, { 42, {}, { 105, 100 } },
+        { 0, {}, { 105, 73 } },
+        { 1, {}, { 152, 100 } },
+        { 2, {}, { 105, 127 } },
+        { 3, {}, { 58, 100 } },
+        { 4, {}, { 58, 73 } },
+        { 5, {}, { 152, 73 } },
+        { 6, {}, { 58, 127 } },
+        { 7, {}, { 152, 127 } },
+        { 8, {}, { 105, 100 } },
+        { 42, {}, { 105, 100 } },
         { 0, { 3.5f, -1.5f }, { 108, 71 } },
         // Fractions are dropped toward zero, also left of the content area.
         { 3, { -80.5f, 0.0f }, { -22, 100 } },
@@ -184,9 +196,7 @@ TEST_F (GuiTest, InstrumentTooltipCutsItsBoxIntoThirdsAndMiddleStrips)
     EXPECT_EQ (tip.getCornerSize(), 10.0f);
     EXPECT_EQ (tip.getCentreColour(), juce::Colour (15, 18, 0));
 
-    expectBoxCut (tip.getPieces(), { { { { 0, 0 }, 10, 12 }, { { 0, 16 }, 10, 2 }, { { 0, 24 }, 10, 12 },
-                                       { { 14, 0 }, 2, 12 }, { { 14, 24 }, 2, 12 }, { { 20, 0 }, 10, 12 },
-                                       { { 20, 17 }, 10, 2 }, { { 20, 24 }, 10, 12 } } });
+    expectBoxCut (tip.getPieces(), { { { { 0, 0 }, 10, 12 }, { { 0, 16 }, 10, 2 }, { { 0, 24 }, 10, 12 }, { { 14, 0 }, 2, 12 }, { { 14, 24 }, 2, 12 }, { { 20, 0 }, 10, 12 }, { { 20, 17 }, 10, 2 }, { { 20, 24 }, 10, 12 } } });
 
     tip.sliceBoxImage ({});
     EXPECT_FALSE (tip.hasBoxImage());

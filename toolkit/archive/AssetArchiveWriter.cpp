@@ -11,29 +11,29 @@ using namespace AssetArchiveFormat;
 
 namespace
 {
-    bool checkNames (const std::vector<AssetArchiveEntry>& entries, std::string& error)
+bool checkNames (const std::vector<AssetArchiveEntry>& entries, std::string& error)
+{
+    std::set<std::string> seen;
+
+    for (const auto& entry : entries)
     {
-        std::set<std::string> seen;
+        if (entry.name.empty())
+            error = "an entry has an empty name";
+        else if ((int64_t) entry.name.size() >= nameFieldSize)
+            error = "entry name \"" + entry.name + "\" is " + std::to_string (entry.name.size())
+                    + " bytes long; names hold at most " + std::to_string (nameFieldSize - 1);
+        else if (entry.name.find ('\0') != std::string::npos)
+            error = "an entry name holds a NUL byte";
+        else if (! seen.insert (entry.name).second)
+            error = "entry name \"" + entry.name + "\" is given twice";
+        else
+            continue;
 
-        for (const auto& entry : entries)
-        {
-            if (entry.name.empty())
-                error = "an entry has an empty name";
-            else if ((int64_t) entry.name.size() >= nameFieldSize)
-                error = "entry name \"" + entry.name + "\" is " + std::to_string (entry.name.size())
-                      + " bytes long; names hold at most " + std::to_string (nameFieldSize - 1);
-            else if (entry.name.find ('\0') != std::string::npos)
-                error = "an entry name holds a NUL byte";
-            else if (! seen.insert (entry.name).second)
-                error = "entry name \"" + entry.name + "\" is given twice";
-            else
-                continue;
-
-            return false;
-        }
-
-        return true;
+        return false;
     }
+
+    return true;
+}
 }
 
 bool packAssetArchive (const std::vector<AssetArchiveEntry>& entries, std::vector<uint8_t>& archive,

@@ -9,30 +9,30 @@
 
 namespace
 {
-    struct PngMemory
-    {
-        const png_byte* data;
-        size_t size;
-        size_t position;
-    };
+struct PngMemory
+{
+    const png_byte* data;
+    size_t size;
+    size_t position;
+};
 
-    void readPngBytes (png_structp png, png_bytep dest, size_t count)
-    {
-        auto* memory = static_cast<PngMemory*> (png_get_io_ptr (png));
+void readPngBytes (png_structp png, png_bytep dest, size_t count)
+{
+    auto* memory = static_cast<PngMemory*> (png_get_io_ptr (png));
 
-        if (count > memory->size - memory->position)
-            png_error (png, "truncated");
+    if (count > memory->size - memory->position)
+        png_error (png, "truncated");
 
-        std::memcpy (dest, memory->data + memory->position, count);
-        memory->position += count;
-    }
+    std::memcpy (dest, memory->data + memory->position, count);
+    memory->position += count;
+}
 
-    void stopOnPngError (png_structp png, png_const_charp)
-    {
-        png_longjmp (png, 1);
-    }
+void stopOnPngError (png_structp png, png_const_charp)
+{
+    png_longjmp (png, 1);
+}
 
-    void ignorePngWarning (png_structp, png_const_charp) {}
+void ignorePngWarning (png_structp, png_const_charp) {}
 }
 
 // libpng reports errors by longjmp back into this function: nothing in it may have a

@@ -149,8 +149,7 @@ void paintHeading (juce::Image& image, const ArtworkFonts& fonts, const juce::St
 // picture's outer edge; a 2-pixel lighter line runs inside the edge; corners round with 12.
 juce::Image frame()
 {
-    static const juce::Image whole = []
-    {
+    static const juce::Image whole = [] {
         juce::Image image (juce::Image::ARGB, 96, 96, true);
         Shapes::BoxLook look;
         look.fill = Palette::browserGround;
@@ -175,10 +174,8 @@ void addBrowserPainters (PainterMap& painters)
 {
     using S = ButtonState;
     using I = ButtonIcon;
-    const auto button = [&painters] (const char* name, const char* caption, I icon, Colour tint, S state)
-    {
-        painters[name] = [=] (juce::Image& image, const ArtworkFonts& fonts)
-        { paintButton (image, fonts, caption, icon, tint, state); };
+    const auto button = [&painters] (const char* name, const char* caption, I icon, Colour tint, S state) {
+        painters[name] = [=] (juce::Image& image, const ArtworkFonts& fonts) { paintButton (image, fonts, caption, icon, tint, state); };
     };
 
     button ("pm_save_default", "Save", I::tick, Palette::tintGreen, S::normal);
@@ -203,8 +200,7 @@ void addBrowserPainters (PainterMap& painters)
     painters["pm_trash_default"] = [] (juce::Image& i, const ArtworkFonts&) { paintTrash (i, Palette::trashMuted); };
     painters["pm_trash_mousedown"] = [] (juce::Image& i, const ArtworkFonts&) { paintTrash (i, Palette::trashBright); };
 
-    const auto heading = [&painters] (const char* name, const char* text)
-    { painters[name] = [=] (juce::Image& i, const ArtworkFonts& fonts) { paintHeading (i, fonts, text); }; };
+    const auto heading = [&painters] (const char* name, const char* text) { painters[name] = [=] (juce::Image& i, const ArtworkFonts& fonts) { paintHeading (i, fonts, text); }; };
     heading ("pm_heading_preset_name", "PRESET NAME");
     heading ("pm_heading_category", "CATEGORY");
     heading ("pm_heading_preset", "PRESET");
@@ -213,9 +209,7 @@ void addBrowserPainters (PainterMap& painters)
     {
         const char* name;
         int column, row;
-    } pieces[] = { { "pm_frame_top_left", 0, 0 },    { "pm_frame_top", 1, 0 },          { "pm_frame_top_right", 2, 0 },
-                   { "pm_frame_right", 2, 1 },       { "pm_frame_bottom_right", 2, 2 }, { "pm_frame_bottom", 1, 2 },
-                   { "pm_frame_bottom_left", 0, 2 }, { "pm_frame_left", 0, 1 },         { "pm_frame_centre", 1, 1 } };
+    } pieces[] = { { "pm_frame_top_left", 0, 0 }, { "pm_frame_top", 1, 0 }, { "pm_frame_top_right", 2, 0 }, { "pm_frame_right", 2, 1 }, { "pm_frame_bottom_right", 2, 2 }, { "pm_frame_bottom", 1, 2 }, { "pm_frame_bottom_left", 0, 2 }, { "pm_frame_left", 0, 1 }, { "pm_frame_centre", 1, 1 } };
     for (const auto& piece : pieces)
         painters[piece.name] = [piece] (juce::Image& i, const ArtworkFonts&) { paintFramePiece (i, piece.column, piece.row); };
 }

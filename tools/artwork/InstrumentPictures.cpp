@@ -475,8 +475,7 @@ void paintTitle (juce::Image& image, const ArtworkFonts& fonts)
 
     g.setColour (Palette::ink.withAlpha (0.6f));
     const float makerX = right - makerWidth;
-    Shapes::drawTextLine (g, maker, makerFont, makerX, centreY + Shapes::capHeight (nameFont) * 0.5f
-                                                          - Shapes::capHeight (makerFont) * 0.5f);
+    Shapes::drawTextLine (g, maker, makerFont, makerX, centreY + Shapes::capHeight (nameFont) * 0.5f - Shapes::capHeight (makerFont) * 0.5f);
     g.setColour (Palette::ink.withAlpha (0.25f));
     const float ruleX = makerX - 18.0f;
     g.fillRect (Rectangle<float> (ruleX, centreY - 14.0f, 2.0f, 28.0f));
@@ -574,8 +573,7 @@ void paintPresetArrow (juce::Image& image, bool right, int state) // 0 default, 
 void addInstrumentPainters (PainterMap& painters)
 {
     namespace P = AssetCatalogue::Pictures;
-    const auto plain = [&painters] (const std::string& name, std::function<void (juce::Image&)> paint)
-    { painters[name] = [paint] (juce::Image& image, const ArtworkFonts&) { paint (image); }; };
+    const auto plain = [&painters] (const std::string& name, std::function<void (juce::Image&)> paint) { painters[name] = [paint] (juce::Image& image, const ArtworkFonts&) { paint (image); }; };
 
     plain (P::background, paintBackground);
     painters[P::title] = paintTitle;

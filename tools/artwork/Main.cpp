@@ -106,8 +106,7 @@ bool run (const juce::File& fontFolder, const juce::File& out)
     for (const auto& [name, painter] : painters)
         unused.insert (name);
 
-    const auto paint = [&] (const std::string& name, int width, int height) -> juce::Image
-    {
+    const auto paint = [&] (const std::string& name, int width, int height) -> juce::Image {
         const auto painter = painters.find (name);
         if (painter == painters.end())
             return {};
@@ -172,8 +171,7 @@ bool run (const juce::File& fontFolder, const juce::File& out)
     if (! unused.empty())
         return fail ("a picture is drawn that no list names: " + juce::String (*unused.begin()));
 
-    const ContactSheetSection preview { "The pictures together: the wide editor mocked up", Palette::editorFill,
-                                        { { "preview of the wide layout", makeEditorPreview (drawn, fonts) } } };
+    const ContactSheetSection preview { "The pictures together: the wide editor mocked up", Palette::editorFill, { { "preview of the wide layout", makeEditorPreview (drawn, fonts) } } };
     return writePng (out.getChildFile ("contact-sheet.png"),
                      makeContactSheet ({ preview, instrument, archiveFonts, browser }, fonts));
 }

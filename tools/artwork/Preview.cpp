@@ -173,8 +173,7 @@ public:
     {
         const int w = box.getWidth(), h = box.getHeight(), hw = w / 2, hh = h / 2, far = quarters ? hw : 2 * c;
         const float a = drawn;
-        const auto piece = [&] (int x, int y, int pw, int ph, Rectangle<float> to)
-        {
+        const auto piece = [&] (int x, int y, int pw, int ph, Rectangle<float> to) {
             g.setOpacity (1.0f);
             g.drawImage (box.getClippedImage ({ x, y, pw, ph }), to, juce::RectanglePlacement::stretchToFit);
         };

@@ -17,27 +17,24 @@ float boxDistance (juce::Rectangle<float> box, float radius, juce::Point<float> 
 
 namespace
 {
-    // Share of a pixel covered by the shape whose signed distance at the pixel centre is d.
-    float coverage (float d) { return juce::jlimit (0.0f, 1.0f, 0.5f - d); }
+// Share of a pixel covered by the shape whose signed distance at the pixel centre is d.
+float coverage (float d) { return juce::jlimit (0.0f, 1.0f, 0.5f - d); }
 
-    float shadowFalloff (float d, float reach)
-    {
-        if (d <= 0.0f)
-            return 1.0f;
-        if (reach <= 0.0f || d >= reach)
-            return 0.0f;
-        const float t = 1.0f - d / reach;
-        return t * t;
-    }
+float shadowFalloff (float d, float reach)
+{
+    if (d <= 0.0f)
+        return 1.0f;
+    if (reach <= 0.0f || d >= reach)
+        return 0.0f;
+    const float t = 1.0f - d / reach;
+    return t * t;
+}
 }
 
 void paintBox (juce::Image& image, juce::Rectangle<float> box, float radius, const BoxLook& look)
 {
     const auto reach = look.shadowReach;
-    auto area = box.expanded (reach + 2.0f).translated (look.shadowOffset.x, look.shadowOffset.y)
-                    .getUnion (box.expanded (1.0f))
-                    .getSmallestIntegerContainer()
-                    .getIntersection (image.getBounds());
+    auto area = box.expanded (reach + 2.0f).translated (look.shadowOffset.x, look.shadowOffset.y).getUnion (box.expanded (1.0f)).getSmallestIntegerContainer().getIntersection (image.getBounds());
 
     juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
     for (int y = area.getY(); y < area.getBottom(); ++y)

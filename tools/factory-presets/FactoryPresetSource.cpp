@@ -12,47 +12,47 @@
 
 namespace
 {
-    std::string trim (const std::string& s)
-    {
-        const auto first = s.find_first_not_of (" \t\r");
+std::string trim (const std::string& s)
+{
+    const auto first = s.find_first_not_of (" \t\r");
 
-        if (first == std::string::npos)
-            return {};
+    if (first == std::string::npos)
+        return {};
 
-        return s.substr (first, s.find_last_not_of (" \t\r") - first + 1);
-    }
+    return s.substr (first, s.find_last_not_of (" \t\r") - first + 1);
+}
 
-    int findParameter (const std::string& name)
-    {
-        for (uint32_t i = 0; i < parameterCount; ++i)
-            if (name == parameterTable[i].name)
-                return (int) i;
+int findParameter (const std::string& name)
+{
+    for (uint32_t i = 0; i < parameterCount; ++i)
+        if (name == parameterTable[i].name)
+            return (int) i;
 
-        return -1;
-    }
+    return -1;
+}
 
-    std::string formatFloat (float value)
-    {
-        char text[32];
-        std::snprintf (text, sizeof (text), "%g", (double) value);
-        return text;
-    }
+std::string formatFloat (float value)
+{
+    char text[32];
+    std::snprintf (text, sizeof (text), "%g", (double) value);
+    return text;
+}
 
-    std::string rangeText (const ParameterInfo& info)
-    {
-        if (info.curve == parameterCurveStepped)
-            return std::to_string (info.minimum.i) + ".." + std::to_string (info.maximum.i);
+std::string rangeText (const ParameterInfo& info)
+{
+    if (info.curve == parameterCurveStepped)
+        return std::to_string (info.minimum.i) + ".." + std::to_string (info.maximum.i);
 
-        return formatFloat (info.minimum.f) + ".." + formatFloat (info.maximum.f);
-    }
+    return formatFloat (info.minimum.f) + ".." + formatFloat (info.maximum.f);
+}
 
-    // A factory name needs an ordering prefix ending in "_", then a name to show.
-    bool isPrefixedName (const std::string& name)
-    {
-        const auto underscore = name.find ('_');
-        return underscore != std::string::npos && underscore > 0 && underscore + 1 < name.size()
-            && PresetNameRule::isSafePresetName (name);
-    }
+// A factory name needs an ordering prefix ending in "_", then a name to show.
+bool isPrefixedName (const std::string& name)
+{
+    const auto underscore = name.find ('_');
+    return underscore != std::string::npos && underscore > 0 && underscore + 1 < name.size()
+           && PresetNameRule::isSafePresetName (name);
+}
 }
 
 float plainToNormalised (int index, float plain)
@@ -78,8 +78,7 @@ float plainToNormalised (int index, float plain)
 bool parseFactoryBank (const std::string& text, const std::string& sourceName, FactoryBank& bank, std::vector<std::string>& errors)
 {
     const auto errorCount = errors.size();
-    auto fail = [&] (int line, const std::string& message)
-    {
+    auto fail = [&] (int line, const std::string& message) {
         errors.push_back (sourceName + ":" + std::to_string (line) + ": " + message);
     };
 

@@ -16,22 +16,22 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    bool readText (const fs::path& path, std::string& text)
-    {
-        std::ifstream in (path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        text = content.str();
-        return ! in.bad() && in.is_open();
-    }
+bool readText (const fs::path& path, std::string& text)
+{
+    std::ifstream in (path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return ! in.bad() && in.is_open();
+}
 
-    bool writeBytes (const fs::path& path, const std::vector<unsigned char>& bytes)
-    {
-        std::ofstream out (path, std::ios::binary | std::ios::trunc);
-        out.write (reinterpret_cast<const char*> (bytes.data()), (std::streamsize) bytes.size());
-        out.close();
-        return out.good();
-    }
+bool writeBytes (const fs::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out (path, std::ios::binary | std::ios::trunc);
+    out.write (reinterpret_cast<const char*> (bytes.data()), (std::streamsize) bytes.size());
+    out.close();
+    return out.good();
+}
 }
 
 int main (int argc, char** argv)

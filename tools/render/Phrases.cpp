@@ -27,12 +27,29 @@ juce::MidiMessageSequence demo()
         for (int note : chords[bar])
             addNote (sequence, note, bar * 4 * beat, 4 * beat - 0.05, 0.55f);
 
-    struct MelodyNote { int note; double beats; };
+    struct MelodyNote
+    {
+        int note;
+        double beats;
+    };
     const MelodyNote melody[] = {
-        { 76, 1.0 }, { 72, 0.5 }, { 74, 0.5 }, { 76, 1.0 }, { 79, 1.0 },
-        { 77, 1.5 }, { 76, 0.5 }, { 74, 1.0 }, { 72, 1.0 },
-        { 72, 1.0 }, { 74, 0.5 }, { 76, 0.5 }, { 79, 1.0 }, { 84, 1.0 },
-        { 83, 1.0 }, { 79, 1.0 }, { 74, 2.0 },
+        { 76, 1.0 },
+        { 72, 0.5 },
+        { 74, 0.5 },
+        { 76, 1.0 },
+        { 79, 1.0 },
+        { 77, 1.5 },
+        { 76, 0.5 },
+        { 74, 1.0 },
+        { 72, 1.0 },
+        { 72, 1.0 },
+        { 74, 0.5 },
+        { 76, 0.5 },
+        { 79, 1.0 },
+        { 84, 1.0 },
+        { 83, 1.0 },
+        { 79, 1.0 },
+        { 74, 2.0 },
     };
 
     double time = 0.0;

@@ -6,17 +6,17 @@
 // are in seconds.
 namespace Phrases
 {
-    // A short melody over a chord progression, about eight seconds at 120 BPM.
-    juce::MidiMessageSequence demo();
+// A short melody over a chord progression, about eight seconds at 120 BPM.
+juce::MidiMessageSequence demo();
 
-    // count notes a whole tone apart from MIDI note 36, struck together and held for
-    // seconds: every voice busy for the whole render.
-    juce::MidiMessageSequence sustainedChord (int count, double seconds);
+// count notes a whole tone apart from MIDI note 36, struck together and held for
+// seconds: every voice busy for the whole render.
+juce::MidiMessageSequence sustainedChord (int count, double seconds);
 
-    // The named built-in phrase ("demo", "chord32"); false for an unknown name.
-    bool byName (const juce::String& name, juce::MidiMessageSequence& sequence);
+// The named built-in phrase ("demo", "chord32"); false for an unknown name.
+bool byName (const juce::String& name, juce::MidiMessageSequence& sequence);
 
-    // Every track of a Standard MIDI File merged into one sequence; false with a message
-    // when the file cannot be read.
-    bool readMidiFile (const juce::File& file, juce::MidiMessageSequence& sequence, juce::String& error);
+// Every track of a Standard MIDI File merged into one sequence; false with a message
+// when the file cannot be read.
+bool readMidiFile (const juce::File& file, juce::MidiMessageSequence& sequence, juce::String& error);
 }

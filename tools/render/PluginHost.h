@@ -9,7 +9,13 @@
 class PluginHost
 {
 public:
-    enum class Format { vst3, lv2, vst2, unknown };
+    enum class Format
+    {
+        vst3,
+        lv2,
+        vst2,
+        unknown
+    };
 
     PluginHost();
     ~PluginHost();

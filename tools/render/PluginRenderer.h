@@ -14,9 +14,9 @@ public:
     struct Settings
     {
         double sampleRate = 48000.0;
-        int blockSize = 512;          // the largest block, announced to prepareToPlay
-        int numChannels = 2;          // output channels: 1 or 2
-        std::optional<double> tempo;  // beats per minute; no play head without it
+        int blockSize = 512;         // the largest block, announced to prepareToPlay
+        int numChannels = 2;         // output channels: 1 or 2
+        std::optional<double> tempo; // beats per minute; no play head without it
     };
 
     // Prepares the plug-in; false (see getError) when it refuses the output layout.

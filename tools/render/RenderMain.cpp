@@ -61,17 +61,28 @@ bool parse (const juce::StringArray& args, Options& options)
 
         const auto value = args[++i];
 
-        if (arg == "--plugin") options.plugin = value;
-        else if (arg == "--midi") options.midiFile = value;
-        else if (arg == "--phrase") options.phrase = value;
-        else if (arg == "--rate") options.rate = value.getDoubleValue();
-        else if (arg == "--block") options.block = value.getIntValue();
-        else if (arg == "--tempo") options.tempo = value.getDoubleValue();
-        else if (arg == "--seconds") options.seconds = value.getDoubleValue();
-        else if (arg == "--set") options.assignments.add (value);
-        else if (arg == "--out") options.out = value;
-        else if (arg == "--bits") options.bits = value.getIntValue();
-        else return fail ("unknown option " + arg + "\n" + usage);
+        if (arg == "--plugin")
+            options.plugin = value;
+        else if (arg == "--midi")
+            options.midiFile = value;
+        else if (arg == "--phrase")
+            options.phrase = value;
+        else if (arg == "--rate")
+            options.rate = value.getDoubleValue();
+        else if (arg == "--block")
+            options.block = value.getIntValue();
+        else if (arg == "--tempo")
+            options.tempo = value.getDoubleValue();
+        else if (arg == "--seconds")
+            options.seconds = value.getDoubleValue();
+        else if (arg == "--set")
+            options.assignments.add (value);
+        else if (arg == "--out")
+            options.out = value;
+        else if (arg == "--bits")
+            options.bits = value.getIntValue();
+        else
+            return fail ("unknown option " + arg + "\n" + usage);
     }
 
     if (options.plugin.isEmpty())

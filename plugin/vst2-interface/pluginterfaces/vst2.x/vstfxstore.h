@@ -6,11 +6,11 @@
 
 struct fxProgram
 {
-    int chunkMagic;   // 'CcnK'
-    int byteSize;     // bytes after this field
-    int fxMagic;      // 'FxCk' (parameters) or 'FPCh' (opaque chunk)
+    int chunkMagic; // 'CcnK'
+    int byteSize;   // bytes after this field
+    int fxMagic;    // 'FxCk' (parameters) or 'FPCh' (opaque chunk)
     int version;
-    int fxID;         // the plug-in's unique ID
+    int fxID; // the plug-in's unique ID
     int fxVersion;
     int numParams;
     char prgName[28];
@@ -28,11 +28,11 @@ struct fxProgram
 
 struct fxBank
 {
-    int chunkMagic;   // 'CcnK'
-    int byteSize;     // bytes after this field
-    int fxMagic;      // 'FxBk' (programs) or 'FBCh' (opaque chunk)
+    int chunkMagic; // 'CcnK'
+    int byteSize;   // bytes after this field
+    int fxMagic;    // 'FxBk' (programs) or 'FBCh' (opaque chunk)
     int version;
-    int fxID;         // the plug-in's unique ID
+    int fxID; // the plug-in's unique ID
     int fxVersion;
     int numPrograms;
     int currentProgram;
@@ -51,5 +51,5 @@ struct fxBank
 
 // The opaque chunk of a bank starts 160 bytes in: JUCE writes that many header bytes.
 static_assert (sizeof (int) == 4, "VST 2 chunk fields are 32-bit");
-static_assert (__builtin_offsetof (fxBank, content) + sizeof (int) == 160, "fxBank header must be 160 bytes");
-static_assert (__builtin_offsetof (fxProgram, content) + sizeof (int) == 60, "fxProgram header must be 60 bytes");
+static_assert (__builtin_offsetof(fxBank, content) + sizeof (int) == 160, "fxBank header must be 160 bytes");
+static_assert (__builtin_offsetof(fxProgram, content) + sizeof (int) == 60, "fxProgram header must be 60 bytes");
