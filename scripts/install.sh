@@ -1,12 +1,12 @@
 #!/bin/sh
-# The first README command: dependencies and build, then the plug-ins into the user's
-# plug-in folders (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory
-# presets into the product folder, and a short demo phrase rendered through the installed
-# VST3 to a WAV file.
+# The first README command: dependencies and the build of what it installs and plays
+# (the CMake target tavok_install_set), then the plug-ins into the user's plug-in folders
+# (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory presets into the
+# product folder, and a short demo phrase rendered through the installed VST3 to a WAV file.
 set -eu
 cd "$(dirname "$0")/.."
 
-./scripts/build.sh
+./scripts/build.sh tavok_install_set
 
 artefacts=build/plugin/Tavok_artefacts/Release
 render=build/tools/render/tavok-render
