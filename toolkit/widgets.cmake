@@ -2,7 +2,7 @@
 # pop-up view, tooltips, meters, tabs) and the instrument's picture widgets built on them,
 # and the newer generation (plate, envelope editor, knob family, note-length picker, XY
 # pad). Included from this folder's CMakeLists.txt.
-tavok_add_instrument_sources(
+target_sources(tavok_toolkit PRIVATE
   BoxPieces.cpp
   LumoraADSR.cpp
   LumoraKnob.cpp
