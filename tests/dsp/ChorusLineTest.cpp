@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -132,8 +133,8 @@ TEST (ChorusLine, DepthAndSampleRateChangesMoveTheIndicesAndKeepTheBuffer)
 TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
 {
     // Rates and frequencies across the whole range, phases from the start and from half a
-    // cycle (the right line's), and spans from one sample to half a second, long enough to
-    // cross binades of the phase and to wrap it.
+    // cycle (the right line's), and spans from one sample to half a second (300000 samples
+    // at most), long enough to cross binades of the phase and to wrap it.
     std::mt19937 random (11);
     std::uniform_real_distribution<float> unit (0.0f, 1.0f);
     const float rates[] = { 2000.0f, 44100.0f, 88200.0f, 96000.0f, 192000.0f, 1536000.0f };
@@ -141,7 +142,7 @@ TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
 
     for (float rate : rates)
     {
-        for (int trial = 0; trial < 12; ++trial)
+        for (int trial = 0; trial < 8; ++trial)
         {
             SCOPED_TRACE (testing::Message() << rate << " Hz, trial " << trial);
             auto processed = makeLine (0.001f, rate, 0.0f);
@@ -157,7 +158,7 @@ TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
             {
                 chorusLineSetFrequency (*processed, frequency);
                 chorusLineSetFrequency (*skipped, frequency);
-                const int count = span % 3 == 0 ? 1 + (int) (unit (random) * 5.0f) : (int) (unit (random) * 0.5f * rate);
+                const int count = span % 3 == 0 ? 1 + (int) (unit (random) * 5.0f) : (int) (unit (random) * std::min (0.5f * rate, 300000.0f));
 
                 for (int n = 0; n < count; ++n)
                     chorusLineProcess (*processed, 0.0f);

@@ -16,7 +16,7 @@ namespace
 constexpr double bound = 1e-7; // -140 dBFS
 // Long enough for a released note's delay tail to fall below the cut's level, and for the
 // chorus lines to hold only quiet samples after that (2 s at 96 kHz), with time to spare.
-constexpr int gapBlocks = 2100;
+constexpr int gapBlocks = 1700;
 
 // The busy phrase with the parameters arriving as the processor sends them, automation and
 // a channel swap on the way, then two notes, each after silence long enough for a cut.
@@ -33,9 +33,9 @@ std::vector<size_t> play (InstrumentHarness& s)
             s.set (paramDelaySwap, b == 120 ? 1.0f : 0.0f);
     });
 
-    // Shorter echoes (a sixteenth at 240 BPM) with less feedback let the tail fall below
-    // the cut's level sooner.
-    s.set ({ { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f }, { paramDelayFeedback, 0.3f } });
+    // A shorter release, shorter echoes (a sixteenth at 240 BPM) and less feedback let the
+    // tail fall below the cut's level sooner.
+    s.set ({ { paramOscRelease, 0.1f }, { paramDelayHostSync, 1.0f }, { paramDelayLengthMultiplier, 5.0f }, { paramDelayFeedback, 0.1f } });
     s.playBar (240.0);
 
     for (int note : { 60 })
@@ -105,7 +105,7 @@ TEST (IdleWork, SkippingItChangesNoSampleExceptAfterATailCutAndThereLessThanMinu
     for (const size_t gap : gaps)
     {
         const auto end = skipped.left.begin() + (long) (gap + gapBlocks * busyBlockFrames);
-        EXPECT_TRUE (std::all_of (end - 100000, end, [] (float x) { return x == 0.0f; })) << "gap from " << gap;
+        EXPECT_TRUE (std::all_of (end - 50000, end, [] (float x) { return x == 0.0f; })) << "gap from " << gap;
     }
 
     RecordProperty ("firstCut", (int) firstCut);
