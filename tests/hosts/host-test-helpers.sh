@@ -67,7 +67,7 @@ wait_for() {
 # free: a JUCE program without DISPLAY connects to :0 and must not find this server there,
 # and other test scripts may be running their own displays at the same time.
 start_display() {
-  need_tools Xvfb twm
+  need_tools Xvfb twm xlsatoms
   display=""
   for attempt in 1 2 3 4 5 6 7 8; do
     candidate=$((200 + ($$ * 7 + attempt * 31) % 700))
@@ -96,6 +96,8 @@ start_display() {
   LC_ALL=C twm > "$work/twm.log" 2>&1 &
   twm_pid=$!
   started "$twm_pid"
-  sleep 0.5
+  # JUCE reads WM_STATE from its windows only when the window manager has made that atom:
+  # a window created before (on a loaded machine twm takes a while) dies of BadAtom.
+  wait_for 100 sh -c 'xlsatoms -name WM_STATE | grep -q WM_STATE' || fail "twm did not start"
   kill -0 "$twm_pid" 2>/dev/null || fail "twm quit"
 }
