@@ -287,6 +287,12 @@ TEST_F (InstrumentEditor, LayoutsPlaceEveryControlAsTheTablesSay)
         EXPECT_EQ (editor.getMeters().getBounds(), toRectangle (layout.meters));
 
         const bool wide = &layout == &EditorLayouts::wide;
+        // The preset bar in the content area's lower-right (wide) or upper-right corner; the
+        // browser's place in the editor, over the right of the content area.
+        auto& view = editor.getPresetController()->getView();
+        EXPECT_EQ (view.presetBar.getBounds(), wide ? juce::Rectangle<int> (739, 303, 282, 32) : juce::Rectangle<int> (285, 0, 282, 32));
+        const auto content = editor.getContent().getBounds();
+        EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (content.getX() + (wide ? 702 : 248), content.getY() + 5, 322, wide ? 325 : 167));
         EXPECT_EQ (static_cast<LumoraPlate&> (editor.getWidget (33)).drawsPanel, ! wide);
         EXPECT_EQ (static_cast<LumoraPlate&> (editor.getWidget (Rows::eqPlate)).drawsPanel, ! wide);
         EXPECT_EQ (static_cast<LumoraPopupList&> (editor.getWidget (Rows::lfoLength)).opensLeft, ! wide);
@@ -450,6 +456,14 @@ TEST_F (InstrumentEditor, RendersTheWideLayoutAndEveryNarrowPage)
     editor.timerCallback();
     save (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), "wide.png");
     save (editor.createComponentSnapshot (editor.getLocalBounds(), true, 2.0f), "wide-at-2x.png");
+
+    // The preset browser open over the wide layout.
+    auto& browser = editor.getPresetController()->getView();
+    browser.openBrowser();
+    EXPECT_EQ (browser.getBounds(), juce::Rectangle<int> (702, 5, 322, 325));
+    save (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), "wide-browser.png");
+    browser.backgroundClicked();
+    EXPECT_EQ (browser.getParentComponent(), nullptr);
 
     const auto& wide = editor.getBackground().getImage();
     ASSERT_EQ (wide.getWidth(), 2048);

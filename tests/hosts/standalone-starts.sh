@@ -4,21 +4,24 @@
 # xdotool, its size checked (the editor opens at 1024 x 335) and a screenshot of it kept.
 # Without a sound card it runs with no audio device.
 #
-# usage: standalone-starts.sh STANDALONE_PROGRAM SCREENSHOT.png ASSET_ARCHIVE
+# usage: standalone-starts.sh STANDALONE_PROGRAM SCREENSHOT.png ASSET_ARCHIVE FACTORY_PRESETS
 set -eu
 
 program=$1
 screenshot=$2
 archive=$3
+factory=$4
 
 . "$(dirname "$0")/host-test-helpers.sh"
 need_tools xdotool xwininfo xwd timeout
 make_work_folder tavok-standalone
 start_display
 
-# A product folder of its own, holding the asset archive the build drew.
+# A product folder of its own, holding the asset archive and the factory presets the
+# build made.
 mkdir -p "$work/product/appdata"
 cp "$archive" "$work/product/appdata/Assets.mva"
+cp -R "$factory" "$work/product/"
 export TAVOK_DATA_DIR="$work/product"
 export HOME="$work"
 "$program" > "$work/standalone.log" 2>&1 &
