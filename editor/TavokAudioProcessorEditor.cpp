@@ -55,6 +55,16 @@ juce::Point<float> toPoint (EditorLayouts::Offset offset)
     return { offset.x, offset.y };
 }
 
+// Writes the label position and offset a layout gives into a style; what it does not give
+// stays as it was.
+void moveLabel (TextStyle& style, int position, EditorLayouts::Offset offset)
+{
+    if (position != none)
+        style.position = position;
+    if (offset.given)
+        style.offset = toPoint (offset);
+}
+
 int rowOfPad (ValueTexts::Pad pad)
 {
     return pad == ValueTexts::Pad::oscillator ? Rows::oscPad : pad == ValueTexts::Pad::lfo ? Rows::lfoPad
@@ -194,12 +204,7 @@ void TavokAudioProcessorEditor::place (const EditorControls::Control& c, const E
 
     // Titles of pads, plates and the envelope live in their element's label style.
     if (juce::String (c.title).isNotEmpty() && element != nullptr)
-    {
-        if (p.titlePosition != none)
-            element->labelStyle.position = p.titlePosition;
-        if (p.titleOffset.given)
-            element->labelStyle.offset = toPoint (p.titleOffset);
-    }
+        moveLabel (element->labelStyle, p.titlePosition, p.titleOffset);
 
     if (p.drawsPanel != none)
         widgetAt<LumoraPlate> (c.row).drawsPanel = p.drawsPanel == 1;
@@ -209,14 +214,10 @@ void TavokAudioProcessorEditor::place (const EditorControls::Control& c, const E
         case Widget::checkbox:
         {
             auto& box = widgetAt<LumoraCheckbox> (c.row);
-            if (p.labelPosition != none)
-                box.labelStyle.position = p.labelPosition;
+            moveLabel (box.labelStyle, p.labelPosition, p.labelOffset);
             // An offset given here is the one the compact placement pulls towards the box.
             if (p.labelOffset.given)
-            {
-                box.labelStyle.offset = toPoint (p.labelOffset);
                 box.resetCompactOffset();
-            }
             box.placeCompact (r.x, r.y);
             return;
         }
@@ -231,10 +232,7 @@ void TavokAudioProcessorEditor::place (const EditorControls::Control& c, const E
             if (p.labelPosition != none || p.labelOffset.given)
             {
                 auto& stored = knob.getSizeIndex() <= 1 ? knob.smallLabelStyle : knob.largeLabelStyle;
-                if (p.labelPosition != none)
-                    stored.position = p.labelPosition;
-                if (p.labelOffset.given)
-                    stored.offset = toPoint (p.labelOffset);
+                moveLabel (stored, p.labelPosition, p.labelOffset);
                 knob.labelStyle = stored;
             }
             knob.placeAt ((float) r.x, (float) r.y);
@@ -245,10 +243,7 @@ void TavokAudioProcessorEditor::place (const EditorControls::Control& c, const E
         case Widget::delayKnob:
         {
             auto& knob = widgetAt<LumoraKnob> (c.row);
-            if (p.labelPosition != none)
-                knob.labelStyle.position = p.labelPosition;
-            if (p.labelOffset.given)
-                knob.labelStyle.offset = toPoint (p.labelOffset);
+            moveLabel (knob.labelStyle, p.labelPosition, p.labelOffset);
             knob.placeAt ((float) r.x, (float) r.y);
             return;
         }
@@ -268,10 +263,7 @@ void TavokAudioProcessorEditor::place (const EditorControls::Control& c, const E
             return;
         }
 
-        case Widget::slider:
-            if (p.labelPosition != none && element != nullptr)
-                element->labelStyle.position = p.labelPosition;
-            break;
+        case Widget::slider: moveLabel (widgetAt<LumoraSlider> (c.row).labelStyle, p.labelPosition, p.labelOffset); break;
 
         case Widget::xyPad:
         case Widget::plate:

@@ -6,14 +6,13 @@
 // manager (editor-bench.sh gives it a private one).
 
 #include "processor/TavokAudioProcessor.h"
+#include "tools/render/RealTimePlayer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 namespace
 {
@@ -44,56 +43,6 @@ public:
     int paints = 0;
 };
 
-// The host's audio thread: real-time blocks of 512 samples at 48 kHz, notes on request.
-class AudioThread
-{
-public:
-    explicit AudioThread (juce::AudioProcessor& p) : processor (p)
-    {
-        processor.prepareToPlay (rate, block);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~AudioThread()
-    {
-        running = false;
-        thread.join();
-    }
-
-    std::atomic<bool> chord { false };
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, block);
-        const auto blockTime = std::chrono::microseconds ((int) (1.0e6 * block / rate));
-        auto next = std::chrono::steady_clock::now();
-        bool sounding = false;
-        while (running)
-        {
-            juce::MidiBuffer midi;
-            if (chord != sounding)
-            {
-                sounding = chord;
-                for (int note : { 57, 60, 64, 67 })
-                    midi.addEvent (sounding ? juce::MidiMessage::noteOn (1, note, (juce::uint8) 100)
-                                            : juce::MidiMessage::noteOff (1, note),
-                                   0);
-            }
-            buffer.clear();
-            processor.processBlock (buffer, midi);
-            next += blockTime;
-            std::this_thread::sleep_until (next);
-        }
-    }
-
-    static constexpr double rate = 48000.0;
-    static constexpr int block = 512;
-    juce::AudioProcessor& processor;
-    std::atomic<bool> running { true };
-    std::thread thread;
-};
-
 struct Phase
 {
     double cpuMillisecondsPerSecond = 0.0;
@@ -112,7 +61,7 @@ void print (const char* what, const Phase& p)
 class Phases : private juce::Timer
 {
 public:
-    Phases (TavokAudioProcessor& p, CountingWindow& w, AudioThread& a, double secondsPerPhase)
+    Phases (TavokAudioProcessor& p, CountingWindow& w, RealTimePlayer& a, double secondsPerPhase)
         : processor (p), window (w), audio (a), seconds (secondsPerPhase)
     {
         window.setContentOwned (new juce::Component(), false);
@@ -150,11 +99,11 @@ private:
                 break;
             case 1:
                 rest = measured;
-                audio.chord = true;
+                audio.setChord (true);
                 break;
             default:
                 chord = measured;
-                audio.chord = false;
+                audio.setChord (false);
                 window.clearContentComponent();
                 editor.reset();
                 juce::MessageManager::getInstance()->stopDispatchLoop();
@@ -166,7 +115,7 @@ private:
     static constexpr int settleMilliseconds = 1000;
     TavokAudioProcessor& processor;
     CountingWindow& window;
-    AudioThread& audio;
+    RealTimePlayer& audio;
     const double seconds;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     int phase = 0;
@@ -190,7 +139,7 @@ int main (int argc, char* argv[])
     TavokAudioProcessor processor;
     CountingWindow window;
     window.setVisible (true);
-    AudioThread audio (processor);
+    RealTimePlayer audio (processor);
     Phases phases (processor, window, audio, seconds);
     juce::MessageManager::getInstance()->runDispatchLoop();
 

@@ -4,10 +4,9 @@
 // Without a display these tests are skipped.
 
 #include "tests/acceptance/HostedModule.h"
+#include "tools/render/RealTimePlayer.h"
 
-#include <atomic>
 #include <random>
-#include <thread>
 
 namespace
 {
@@ -43,57 +42,6 @@ private:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 
-// Plays a held chord through the plug-in in real time on a thread of its own, as a
-// host's audio thread does, until stopped.
-class AudioThread
-{
-public:
-    explicit AudioThread (juce::AudioPluginInstance& p) : plugin (p)
-    {
-        plugin.prepareToPlay (rate, block);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~AudioThread()
-    {
-        running = false;
-        thread.join();
-        plugin.releaseResources();
-    }
-
-    bool allFinite() const { return finite; }
-    int blocksPlayed() const { return blocks; }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels()), block);
-        const auto blockTime = std::chrono::microseconds ((int) (1.0e6 * block / rate));
-        auto next = std::chrono::steady_clock::now();
-        while (running)
-        {
-            juce::MidiBuffer midi;
-            if (blocks == 0)
-                for (int note : { 57, 60, 64, 67 })
-                    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
-            buffer.clear();
-            plugin.processBlock (buffer, midi);
-            finite = finite && ::allFinite (buffer);
-            ++blocks;
-            next += blockTime;
-            std::this_thread::sleep_until (next);
-        }
-    }
-
-    static constexpr double rate = 48000.0;
-    static constexpr int block = 512;
-    juce::AudioPluginInstance& plugin;
-    std::atomic<bool> running { true };
-    std::atomic<bool> finite { true };
-    std::atomic<int> blocks { 0 };
-    std::thread thread;
-};
-
 class HostedEditor : public ::testing::TestWithParam<Module>
 {
 };
@@ -115,7 +63,7 @@ TEST_P (HostedEditor, OpensWhileAutomatingAndClosesAgainAndAgain)
     std::uniform_real_distribution<float> anyValue (0.0f, 1.0f);
 
     {
-        AudioThread audio (*plugin);
+        RealTimePlayer audio (*plugin, true);
         for (int round = 0; round < 3; ++round)
         {
             SCOPED_TRACE (round);
