@@ -113,6 +113,7 @@ build_source_package() {
   build_cmake "$dir" "$deps/build/$package" "$target" "$@"
   finish_"$(echo "$package" | tr -c 'a-z0-9\n' '_')" "$dir" "$deps/build/$package"
   mark_built "$package" "$version"
+  rm -rf "$deps/src/$package" "$deps/build/$package"
 }
 
 finish_libpng1_6() { :; }
@@ -151,6 +152,7 @@ if [ "$(cat "$prefix/stamps/googletest" 2>/dev/null)" != "$gtest_version" ]; the
   echo "Building GoogleTest $gtest_version for Windows"
   build_cmake /usr/src/googletest "$deps/build/googletest" all -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
   mark_built googletest "$gtest_version"
+  rm -rf "$deps/build/googletest"
 fi
 
 echo "Windows libraries ready in $prefix"
