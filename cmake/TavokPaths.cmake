@@ -23,12 +23,14 @@ set(TAVOK_CONTACT_SHEET ${TAVOK_ARTWORK_DIR}/contact-sheet.png)
 set(tavok_browser_catalogue ${CMAKE_SOURCE_DIR}/presets/resources/BrowserResourceCatalogue.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tavok_browser_catalogue})
 file(STRINGS ${tavok_browser_catalogue} tavok_catalogue_lines REGEX "^ *{ \"pm_[a-z_]+\"")
-# Empty, not unset: an unset variable would show the cache entry older builds kept under this name.
-set(TAVOK_BROWSER_RESOURCE_FILES "")
+set(tavok_browser_files "")
 foreach(line IN LISTS tavok_catalogue_lines)
   string(REGEX MATCH "\"(pm_[a-z_]+)\"" name_match "${line}")
-  list(APPEND TAVOK_BROWSER_RESOURCE_FILES ${TAVOK_ARTWORK_DIR}/browser/${CMAKE_MATCH_1})
+  list(APPEND tavok_browser_files ${TAVOK_ARTWORK_DIR}/browser/${CMAKE_MATCH_1})
 endforeach()
+# Set with a value: a build folder configured before these were defined here still holds
+# cache entries of the same names, which an empty set() would uncover.
+set(TAVOK_BROWSER_RESOURCE_FILES ${tavok_browser_files})
 
 # The factory presets as the build generates them from presets/factory; the tests load them
 # from here and the install step copies the tree into the product folder.
