@@ -52,6 +52,10 @@ TEST (WindowsProductFolder, IsTheCommonApplicationDataFolderUnlessTavokDataDirNa
 
     environment.set ("TAVOK_DATA_DIR", "D:\\Sounds\\Tavok");
     EXPECT_EQ (getProductFolder ("Tavok").getFullPathName(), "D:\\Sounds\\Tavok");
+
+    // A relative path would depend on the host's working folder: it is ignored.
+    environment.set ("TAVOK_DATA_DIR", "Sounds\\Tavok");
+    EXPECT_EQ (getProductFolder ("Tavok"), common.getChildFile ("Morvalden").getChildFile ("Tavok"));
 }
 
 TEST (WindowsPresetFiles, AWriteReplacesAnExistingPresetWholeAndLeavesNoTemporaryFile)
