@@ -92,7 +92,7 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
     return total;
 }
 
-bool replaceFile (const char* source, const char* target)
+bool renameReplacing (const char* source, const char* target)
 {
     const auto from = widen (source);
     const auto to = widen (target);
@@ -171,7 +171,7 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
     return total;
 }
 
-bool replaceFile (const char* source, const char* target)
+bool renameReplacing (const char* source, const char* target)
 {
     return std::rename (source, target) == 0;
 }

@@ -14,4 +14,4 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 
 // Renames source to target in one step, replacing a target that exists: either the new
 // file is in place under the target's name or the old one is still there.
-bool replaceFile (const char* source, const char* target);
+bool renameReplacing (const char* source, const char* target);

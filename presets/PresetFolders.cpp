@@ -93,7 +93,13 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     if (! folder.isDirectory())
         return {};
 
-    auto entries = folder.findChildFiles (kind, false, wildcard);
+    // JUCE matches wildcards in the file system's letter case; preset names are matched
+    // in any case.
+    juce::Array<juce::File> entries;
+
+    for (const auto& entry : folder.findChildFiles (kind, false, "*"))
+        if (entry.getFileName().matchesWildcard (wildcard, true))
+            entries.add (entry);
 
     struct UpperCasePathOrder
     {
@@ -147,17 +153,23 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
             step.createDirectory(); // a failure shows as a failed write below
     }
 
-    if (target.isDirectory())
+    return replaceFile (target, data);
+}
+
+bool PresetFolders::replaceFile (const juce::File& target, const juce::MemoryBlock& data)
+{
+    if (data.isEmpty() || target.getFullPathName().isEmpty() || target.isDirectory())
         return false;
 
     // The old file stays untouched until the new one is complete beside it; the rename
     // then replaces it in one step. The temporary name does not end in the preset
     // extension, so a leftover from a crash is never listed as a preset; the temporary
     // file is deleted when anything fails.
-    juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + fileName, ".tmp", false));
+    const auto folder = target.getParentDirectory();
+    juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + target.getFileName(), ".tmp", false));
 
     if (! writeWholeFile (temporary.getFile(), data))
         return false;
 
-    return replaceFile (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
+    return renameReplacing (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
 }
