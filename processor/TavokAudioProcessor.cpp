@@ -1,5 +1,6 @@
 #include "processor/TavokAudioProcessor.h"
 
+#include "editor/TavokAudioProcessorEditor.h"
 #include "engine/InstrumentChannel.h"
 #include "presets/PresetLibrary.h"
 #include "processor/StateBlock.h"
@@ -292,7 +293,7 @@ void TavokAudioProcessor::lockEngineCallback (bool enter, void* context)
 
 juce::AudioProcessorEditor* TavokAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TavokAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
