@@ -35,3 +35,7 @@ set(TAVOK_BROWSER_RESOURCE_FILES ${tavok_browser_files})
 # The factory presets as the build generates them from presets/factory; the tests load them
 # from here and the install step copies the tree into the product folder.
 set(TAVOK_FACTORY_PRESET_TREE "${tavok_generating_build}/presets/Factory Presets")
+
+# Where the tests leave the pictures of the editor they render, and the Standalone's
+# screenshot, for people to look at.
+set(TAVOK_EDITOR_RENDERS_DIR ${CMAKE_BINARY_DIR}/editor-renders)

@@ -1,9 +1,11 @@
 #include "processor/TavokAudioProcessor.h"
 
+#include "editor/TavokAudioProcessorEditor.h"
 #include "engine/InstrumentChannel.h"
 #include "presets/PresetLibrary.h"
 #include "processor/StateBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -104,8 +106,9 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     renderBuffer.setSize (2, numFrames, false, false, true);
 
     readPlayHead();
-    renderFrames (numFrames, buffer.getNumChannels() > 1);
-    writeOutput (buffer);
+
+    const bool silent = renderFrames (numFrames, buffer.getNumChannels() > 1);
+    writeOutput (buffer, silent);
 }
 
 void TavokAudioProcessor::setParameterTargets (int numSamples)
@@ -114,8 +117,9 @@ void TavokAudioProcessor::setParameterTargets (int numSamples)
     // by halving the remaining distance each block.
     const double rampSeconds = (2.0 * numSamples) / hostSampleRate;
 
+    // The plain value is the normalised one (see `parameters`), and a plain read is cheaper.
     for (int i = 0; i < (int) parameters.size(); ++i)
-        engine->setParameterTarget (i, parameters[(size_t) i]->getValue(), rampSeconds);
+        engine->setParameterTarget (i, parameters[(size_t) i]->get(), rampSeconds);
 }
 
 void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
@@ -172,7 +176,7 @@ void TavokAudioProcessor::readPlayHead()
             playPosition = *timeInSamples * 2;
 }
 
-void TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
+bool TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
 {
     // A four-beat bar in engine frames; only needed once a position is known, and then a
     // tempo of at least the minimum has been reported.
@@ -181,33 +185,63 @@ void TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
     if (playPosition != noPosition)
         barLength = 4 * (uint64_t) (60.0 / lastTempo * 2.0 * hostSampleRate);
 
+    const bool barKnown = playPosition != noPosition && barLength != 0;
+
+    if (! barKnown)
+        engine->barPhase = SynthBase::Channel::unknownBarPhase;
+
+    // The position runs 1..barLength: (position mod barLength) + 1 at every frame. Its first
+    // step takes the remainder of wherever the host put it, the later ones just wrap.
+    const auto advanceBar = [this, barLength] (int frames) {
+        const auto first = ((uint64_t) playPosition % barLength) + 1;
+        playPosition = (int64_t) ((first - 1 + (uint64_t) (frames - 1)) % barLength + 1);
+        engine->barPhase = (double) playPosition / (double) barLength;
+    };
+
     float* left = renderBuffer.getWritePointer (0);
     float* right = renderBuffer.getWritePointer (1);
+    bool allSilent = true;
 
-    for (int i = 0; i < numFrames; ++i)
+    for (int i = 0; i < numFrames;)
     {
+        // Frames the engine promises to be silence pass in one step.
+        if (const int silent = engine->countSilentFrames (i, numFrames - i); silent > 0)
+        {
+            if (barKnown)
+                advanceBar (silent);
+
+            engine->skipSilentFrames (silent);
+
+            if (silent < numFrames)
+            {
+                std::fill (left + i, left + i + silent, 0.0f);
+                std::fill (right + i, right + i + silent, 0.0f);
+            }
+
+            i += silent;
+            continue;
+        }
+
+        allSilent = false;
+
+        if (barKnown)
+            advanceBar (1);
+
         float frame[2] = { 0.0f, 0.0f };
-
-        if (playPosition == noPosition || barLength == 0)
-        {
-            engine->barPhase = SynthBase::Channel::unknownBarPhase;
-        }
-        else
-        {
-            playPosition = (int64_t) (((uint64_t) playPosition % barLength) + 1);
-            engine->barPhase = (double) playPosition / (double) barLength;
-        }
-
         engine->renderFrame (i, frame);
 
         left[i] = frame[0];
 
         if (renderRight)
             right[i] = frame[1];
+
+        ++i;
     }
+
+    return allSilent;
 }
 
-void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer)
+void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer, bool silent)
 {
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
@@ -221,22 +255,39 @@ void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer)
     float* outLeft = buffer.getWritePointer (0);
     float* outRight = numChannels > 1 && getTotalNumOutputChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
 
-    for (int j = 0; j < numSamples; ++j)
-        outLeft[j] = left[2 * j];
+    if (silent)
+    {
+        std::fill (outLeft, outLeft + numSamples, 0.0f);
 
-    if (outRight != nullptr)
+        if (outRight != nullptr)
+            std::fill (outRight, outRight + numSamples, 0.0f);
+    }
+    else
+    {
         for (int j = 0; j < numSamples; ++j)
-            outRight[j] = right[2 * j];
+            outLeft[j] = left[2 * j];
 
+        if (outRight != nullptr)
+            for (int j = 0; j < numSamples; ++j)
+                outRight[j] = right[2 * j];
+    }
+
+    // Zeros raise no peak.
     float newPeakLeft = peakLeft.load (std::memory_order_relaxed);
 
-    for (int j = 0; j < numSamples; ++j)
-        newPeakLeft = juce::jmax (newPeakLeft, std::abs (outLeft[j]));
+    if (! silent)
+    {
+        for (int j = 0; j < numSamples; ++j)
+            newPeakLeft = juce::jmax (newPeakLeft, std::abs (outLeft[j]));
 
-    peakLeft.store (newPeakLeft, std::memory_order_relaxed);
+        peakLeft.store (newPeakLeft, std::memory_order_relaxed);
+    }
 
     if (numChannels == 2)
     {
+        if (silent && outRight != nullptr)
+            return;
+
         const float* readRight = buffer.getReadPointer (1);
         float newPeakRight = peakRight.load (std::memory_order_relaxed);
 
@@ -256,7 +307,7 @@ void TavokAudioProcessor::writeParameterState (juce::MemoryBlock& destination, b
     std::array<float, parameterCount> values {};
 
     for (size_t i = 0; i < parameters.size(); ++i)
-        values[i] = parameters[i]->getValue();
+        values[i] = static_cast<juce::AudioProcessorParameter*> (parameters[i])->getValue();
 
     StateBlock::append (destination, values.data(), (int) values.size());
 }
@@ -267,7 +318,10 @@ void TavokAudioProcessor::readParameterState (const void* data, int sizeInBytes,
     StateBlock::read (data, sizeInBytes, values.data(), (int) values.size());
 
     for (size_t i = 0; i < parameters.size(); ++i)
-        parameters[i]->setValueNotifyingHost (StateBlock::sanitise (values[i], parameters[i]->getDefaultValue()));
+    {
+        auto& parameter = static_cast<juce::AudioProcessorParameter&> (*parameters[i]);
+        parameter.setValueNotifyingHost (StateBlock::sanitise (values[i], parameter.getDefaultValue()));
+    }
 }
 
 void TavokAudioProcessor::triggerNoteOn (int note, float velocity)
@@ -292,7 +346,7 @@ void TavokAudioProcessor::lockEngineCallback (bool enter, void* context)
 
 juce::AudioProcessorEditor* TavokAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TavokAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -64,8 +64,11 @@ private:
     void setParameterTargets (int numSamples);
     void handleMidi (const juce::MidiBuffer& midi);
     void readPlayHead();
-    void renderFrames (int numFrames, bool renderRight);
-    void writeOutput (juce::AudioBuffer<float>& buffer);
+    // Renders the block's engine frames; true when every one of them was silent (and the
+    // render buffer then holds nothing of them).
+    bool renderFrames (int numFrames, bool renderRight);
+    // Decimates the render buffer into the host's, or writes zeros for a silent block.
+    void writeOutput (juce::AudioBuffer<float>& buffer, bool silent);
 
     double hostSampleRate = 44100.0;
     int64_t playPosition = noPosition;
@@ -75,8 +78,9 @@ private:
     std::unique_ptr<SynthBase::Channel> engine;
     juce::String presetExtension { PresetFileFormat::fileExtension };
     juce::String sharedGroupId { "com.morvalden.tavok.shared" };
-    // The 55 parameters as the host sees them (normalised values 0..1).
-    std::array<juce::AudioProcessorParameter*, parameterCount> parameters {};
+    // The 55 parameters as the host sees them (normalised values 0..1). Each one's range is
+    // 0..1 without skew or steps, so its plain value is its normalised value.
+    std::array<juce::AudioParameterFloat*, parameterCount> parameters {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavokAudioProcessor)
 };

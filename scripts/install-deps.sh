@@ -12,7 +12,7 @@ PACKAGES="
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev libxcomposite-dev
   libpng-dev libjpeg-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps imagemagick sox xdotool
+  xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps x11-utils imagemagick sox xdotool
   libfftw3-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   dpkg-dev wine wine64 nsis

@@ -55,8 +55,8 @@ TEST (ShapeOscillatorLanes, FollowTheStraightforwardOscillator)
                 shapeOscillatorSetShape (reference[i], shape[i], width[i]);
             }
 
-            shapeOscillatorLanesSetShape (fast, lanes, shape, width);
-            shapeOscillatorLanesNext (fast, lanes, 1.0 / c.sampleRate, frequency, c.phaseOffset, out);
+            shapeOscillatorLanesSetShape (fast, 0, lanes, shape, width);
+            shapeOscillatorLanesNext (fast, 0, lanes, 1.0 / c.sampleRate, frequency, c.phaseOffset, out);
 
             for (int i = 0; i < lanes; ++i)
             {
