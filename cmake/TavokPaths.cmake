@@ -4,10 +4,18 @@
 # The Overpass fonts come from npm at a pinned version (scripts/fetch-fonts.sh checks them).
 set(TAVOK_FONT_DIR ${CMAKE_SOURCE_DIR}/.cache/fonts CACHE PATH "Folder holding the fetched Overpass fonts")
 
+# The build that runs the build-time tools: this one, or for the Windows build the native
+# build it takes its generated files from (cmake/TavokWindows.cmake).
+if(TAVOK_WINDOWS)
+  set(tavok_generating_build ${TAVOK_NATIVE_BUILD_DIR})
+else()
+  set(tavok_generating_build ${CMAKE_BINARY_DIR})
+endif()
+
 # What the artwork generator (tools/artwork) draws: the asset archive, read by the
 # toolkit's tests, the widget gallery and the install step; a contact sheet; and the preset
 # browser's pictures and fonts, which presets/resources compiles into the module.
-set(TAVOK_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork)
+set(TAVOK_ARTWORK_DIR ${tavok_generating_build}/artwork)
 set(TAVOK_BUILT_ASSET_ARCHIVE ${TAVOK_ARTWORK_DIR}/appdata/Assets.mva)
 set(TAVOK_CONTACT_SHEET ${TAVOK_ARTWORK_DIR}/contact-sheet.png)
 
@@ -26,7 +34,7 @@ set(TAVOK_BROWSER_RESOURCE_FILES ${tavok_browser_files})
 
 # The factory presets as the build generates them from presets/factory; the tests load them
 # from here and the install step copies the tree into the product folder.
-set(TAVOK_FACTORY_PRESET_TREE "${CMAKE_BINARY_DIR}/presets/Factory Presets")
+set(TAVOK_FACTORY_PRESET_TREE "${tavok_generating_build}/presets/Factory Presets")
 
 # Where the tests leave the pictures of the editor they render, and the Standalone's
 # screenshot, for people to look at.

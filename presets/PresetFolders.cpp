@@ -1,13 +1,11 @@
 #include "presets/PresetFolders.h"
 
+#include "presets/PlatformFiles.h"
 #include "presets/PresetFileFormat.h"
 #include "presets/PresetNameRule.h"
 #include "toolkit/ProductFolder.h"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -18,17 +16,6 @@ bool isSafeName (const juce::String& name, size_t maxLength)
 {
     return PresetNameRule::isSafeFileName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() }, maxLength);
 }
-
-struct ScopedDescriptor
-{
-    explicit ScopedDescriptor (int d) : fd (d) {}
-    ~ScopedDescriptor()
-    {
-        if (fd >= 0)
-            ::close (fd);
-    }
-    int fd;
-};
 
 // Writes the whole block to a new file and makes sure it reached the disk: JUCE's
 // buffered stream does not report a short write.
@@ -90,41 +77,14 @@ std::unique_ptr<juce::MemoryBlock> PresetFolders::loadFile (const juce::String& 
 
 std::unique_ptr<juce::MemoryBlock> PresetFolders::readSmallRegularFile (const juce::File& file)
 {
-    // Opened without blocking, so that a pipe or device under a preset's name cannot stall
-    // the scan; its type and size are then checked on the open descriptor.
-    ScopedDescriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-
-    if (descriptor.fd < 0)
-        return nullptr;
-
-    struct stat info;
-
-    if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode) || info.st_size < 0
-        || (size_t) info.st_size > PresetFileFormat::maxFileSize)
-        return nullptr;
-
-    // One byte more than allowed tells a file that grew since fstat from one that did not.
     auto block = std::make_unique<juce::MemoryBlock> (PresetFileFormat::maxFileSize + 1);
-    auto* bytes = static_cast<char*> (block->getData());
-    size_t total = 0;
+    const auto size = readRegularFile (file.getFullPathName().toRawUTF8(), static_cast<char*> (block->getData()),
+                                       PresetFileFormat::maxFileSize);
 
-    while (total < block->getSize())
-    {
-        const auto got = ::read (descriptor.fd, bytes + total, block->getSize() - total);
-
-        if (got < 0)
-            return nullptr;
-
-        if (got == 0)
-            break;
-
-        total += (size_t) got;
-    }
-
-    if (total > PresetFileFormat::maxFileSize)
+    if (! size.has_value())
         return nullptr;
 
-    block->setSize (total);
+    block->setSize (*size);
     return block;
 }
 
@@ -203,12 +163,13 @@ bool PresetFolders::replaceFile (const juce::File& target, const juce::MemoryBlo
 
     // The old file stays untouched until the new one is complete beside it; the rename
     // then replaces it in one step. The temporary name does not end in the preset
-    // extension, so a leftover from a crash is never listed as a preset.
+    // extension, so a leftover from a crash is never listed as a preset; the temporary
+    // file is deleted when anything fails.
     const auto folder = target.getParentDirectory();
     juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + target.getFileName(), ".tmp", false));
 
     if (! writeWholeFile (temporary.getFile(), data))
         return false;
 
-    return temporary.overwriteTargetFileWithTemporary();
+    return renameReplacing (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
 }

@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The 64-bit Windows modules and installer, cross-built with MinGW-w64 in build-windows/
+# and tested under Wine.
+./scripts/build-windows.sh
+ctest --test-dir build-windows --output-on-failure -j "$jobs"
+
 # The engine has no JUCE: build its tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and run them.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

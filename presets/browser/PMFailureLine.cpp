@@ -19,8 +19,7 @@ void PMFailureLine::show (const juce::String& textBefore, const juce::String& na
     name = nameInText;
     after = textAfter;
     fitText();
-    setVisible (true);
-    toFront (false);
+    setVisible (true); // beneath a dialogue that is open, above the lists and the panel
     repaint();
 }
 

@@ -40,3 +40,17 @@ void PMScrollableList::resized()
     juce::Viewport::resized();
     updateContent (false);
 }
+
+void PMScrollableList::scrollToShowRow (int row)
+{
+    if (list == nullptr || ! juce::isPositiveAndBelow (row, list->getNumItems()))
+        return;
+
+    const auto top = row * PMList::rowHeight, bottom = top + PMList::rowHeight;
+    const auto shownTop = getViewPositionY(), shownBottom = shownTop + getMaximumVisibleHeight();
+
+    if (top < shownTop)
+        setViewPosition (0, top);
+    else if (bottom > shownBottom)
+        setViewPosition (0, bottom - getMaximumVisibleHeight());
+}

@@ -18,6 +18,9 @@ public:
     // scrolls to the top.
     void updateContent (bool keepPosition);
 
+    // Scrolls as little as needed for the row at that position to be seen whole.
+    void scrollToShowRow (int row);
+
     void resized() override;
 
 private:

@@ -115,6 +115,9 @@ void PresetManagerView::selectBank (int bank)
         bankList.setSelectedItem (bank);
         shownBank = bank;
         bankViewport.updateContent (false);
+        // Shown without the user's choosing (a step into another bank, a refresh), the
+        // bank is brought into view; a bank the user chose keeps the list where it was.
+        bankViewport.scrollToShowRow (bank);
     }
 
     const auto records = library->getPresetsInBank (bank);
@@ -130,6 +133,10 @@ void PresetManagerView::selectBank (int bank)
 
     presetViewport.updateContent (bank == old);
     presetList.resized();
+
+    // In another bank, the marked preset is brought into view.
+    if (bank != old && bank == current.bank && current.valid)
+        presetViewport.scrollToShowRow (current.index);
 }
 
 void PresetManagerView::showPreset (const PresetRecord& record)

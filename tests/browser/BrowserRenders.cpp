@@ -243,10 +243,12 @@ int run (const juce::StringArray& args)
     {
         using Library = PresetLibrary;
         const auto open = [] (PresetManagerView& v, Library&) { v.openBrowser(); };
+        // A user preset is the current one when the browser opens, as after the editor's
+        // refresh.
         const auto openUser = [] (PresetManagerView& v, Library& library) {
+            library.selectPreset ("User Presets", "My Bass");
+            v.selectBank (library.getUserBankIndex());
             v.openBrowser();
-            chooseBank (v, "User Presets", library);
-            v.getPresetList().itemChosen (1); // "My Bass", in listing order
         };
 
         renderer.render (*layout, "closed", [] (PresetManagerView&, Library&) {});

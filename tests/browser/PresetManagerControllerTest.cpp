@@ -1,5 +1,7 @@
+#include "presets/browser/JucePresetFileChooser.h"
 #include "tests/browser/BrowserTestSupport.h"
 
+#include <fnmatch.h>
 #include <sys/stat.h>
 
 using namespace browsertest;
@@ -399,4 +401,30 @@ TEST (PresetManagerController, WithoutFactoryPresetsShowsTheUserBankAndTheNameAs
     EXPECT_EQ (view.getPresetList().getNumItems(), 0);
     EXPECT_EQ (view.presetBar.getCurrentPreset().name, "ASIAN LEAD");
     EXPECT_FALSE (view.presetBar.getCurrentPreset().valid);
+}
+
+TEST (JucePresetFileChooser, TheImportFilterTakesTheExtensionInAnyLetterCase)
+{
+    const juce::StringArray presets { "A.tavokpreset", "B.TAVOKPRESET", "c.TavokPreset", "Take 2.5.tavokPreset" };
+    const juce::StringArray others { "notes.txt", "A.tavokpreset.txt", "tavokpreset", "A.tavokpresets" };
+
+    // JUCE's own dialogue matches its wildcard ignoring case.
+    const auto own = JucePresetFileChooser::makeFilter ("tavokpreset", false);
+    EXPECT_EQ (own, "*.tavokpreset");
+    const juce::WildcardFileFilter filter (own, {}, {});
+
+    // zenity and kdialog take shell patterns, which keep letter case.
+    const auto system = JucePresetFileChooser::makeFilter ("tavokpreset", true);
+
+    for (const auto& name : presets)
+    {
+        EXPECT_TRUE (filter.isFileSuitable (juce::File ("/tmp").getChildFile (name))) << name;
+        EXPECT_EQ (fnmatch (system.toRawUTF8(), name.toRawUTF8(), 0), 0) << system << " " << name;
+    }
+
+    for (const auto& name : others)
+    {
+        EXPECT_FALSE (filter.isFileSuitable (juce::File ("/tmp").getChildFile (name))) << name;
+        EXPECT_NE (fnmatch (system.toRawUTF8(), name.toRawUTF8(), 0), 0) << system << " " << name;
+    }
 }

@@ -159,6 +159,33 @@ TEST_F (ViewTest, ChoosingABankNeverScrollsTheBankList)
     EXPECT_EQ (view().getShownBank(), 4);
 }
 
+TEST_F (ViewTest, ABankShownWithoutTheUsersChoiceIsBroughtIntoViewWithItsPreset)
+{
+    for (int i = 3; i <= 8; ++i)
+        folder.factory (juce::String::formatted ("%02d_MORE %d", i, i)).createDirectory();
+
+    build (true); // nine banks in a 76-pixel list
+    auto& banks = view().getBankViewport();
+    auto& presets = view().getPresetViewport();
+    const auto rowIsShown = [] (PMScrollableList& list, int row) {
+        return row * 24 >= list.getViewPositionY() && (row + 1) * 24 <= list.getViewPositionY() + list.getMaximumVisibleHeight();
+    };
+
+    // The editor refreshes the browser on a user preset: its bank, the last, is in view.
+    ASSERT_TRUE (library->selectPresetAt (user(), 2));
+    controller->refreshPresetView();
+    EXPECT_TRUE (rowIsShown (banks, user()));
+    EXPECT_TRUE (rowIsShown (presets, 2));
+
+    // Back from the first preset of BASS to the last of LEAD, the fourteenth row.
+    chooseBank (1);
+    choosePreset (0);
+    bar().showPreviousPreset();
+    ASSERT_EQ (library->getCurrentPreset().name, "LEAD 14");
+    EXPECT_TRUE (rowIsShown (banks, 0));
+    EXPECT_TRUE (rowIsShown (presets, 13));
+}
+
 TEST_F (ViewTest, WithoutAValidPresetTheListIsEmptyUntilABankIsShown)
 {
     build();

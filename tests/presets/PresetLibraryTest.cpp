@@ -92,7 +92,7 @@ TEST (PresetLibrary, ScanListsBanksAndValidPresetsInOrder)
 
         for (int i = 0; i < banks[b].presets.size(); ++i)
         {
-            const auto& record = banks[b].presets.getReference (i);
+            const auto& record = banks.getReference (b).presets.getReference (i);
             EXPECT_TRUE (record.valid);
             EXPECT_EQ (record.index, i); // the broken file takes no index
             EXPECT_EQ (record.bank, b);
