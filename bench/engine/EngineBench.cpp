@@ -53,33 +53,22 @@ std::unique_ptr<InstrumentChannel> makeBusyEngine (double hostRate, int voices)
     return engine;
 }
 
-// One host block as the processor renders it: the targets, then the frames, those the
-// engine promises silent in spans.
-float renderBlock (InstrumentChannel& engine, const float* targets, double hostRate)
+// One host block as the processor renders it: the targets, then the frames, with the
+// bar running at 120 BPM.
+float renderBlock (InstrumentChannel& engine, const float* targets, double hostRate, SynthBase::Channel::BarClock& bar)
 {
     for (int p = 0; p < (int) parameterCount; ++p)
         engine.setParameterTarget (p, targets[p], (2.0 * hostBlock) / hostRate);
 
     engine.beginBlock();
-    float sum = 0.0f;
     constexpr int frames = 2 * hostBlock;
+    static float left[frames], right[frames];
 
-    for (int i = 0; i < frames;)
-    {
-        if (const int silent = engine.countSilentFrames (i, frames - i); silent > 0)
-        {
-            engine.skipSilentFrames (silent);
-            i += silent;
-            continue;
-        }
+    if (engine.renderFrames (0, frames, left, right, bar))
+        return 0.0f;
 
-        float frame[2] = {};
-        engine.barPhase = (double) i / frames;
-        engine.renderFrame (i++, frame);
-        sum += frame[0];
-    }
-
-    return sum;
+    bar.start = (bar.start + frames) % bar.length;
+    return left[frames - 1];
 }
 
 struct BareVoice
@@ -137,11 +126,12 @@ void engineAgainstBareVoices (benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     double engineSeconds = 0.0, referenceSeconds = 0.0;
     float sink = 0.0f;
+    SynthBase::Channel::BarClock bar { 0, (uint64_t) (4 * 0.5 * engineRate) };
 
     for (auto _ : state)
     {
         auto start = Clock::now();
-        sink += renderBlock (*engine, targets, hostRate);
+        sink += renderBlock (*engine, targets, hostRate, bar);
         auto middle = Clock::now();
 
         for (int i = 0; i < frames && voices > 0; ++i)

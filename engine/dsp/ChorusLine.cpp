@@ -1,5 +1,7 @@
 #include "engine/dsp/ChorusLine.h"
 
+#include "engine/dsp/DspLanes.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -166,17 +168,55 @@ void chorusLineSkipSilence (ChorusLine& line, int32_t count)
 
 float chorusLineProcess (ChorusLine& line, float x)
 {
-    line.readIndex = wrap (line, line.readIndex + 1);
-    line.writeIndex = wrap (line, line.writeIndex + 1);
-    line.buffer[line.writeIndex] = x;
+    float sine;
+    chorusLineModulate (line, 1, &sine);
+    return chorusLineProcessWithSine (line, x, sine);
+}
 
-    // The tap uses the phase from before this sample's step.
-    const float s = std::sin ((float) line.phase);
-    const float position = s * (float) line.depthSamples + (float) line.size + (float) line.readIndex;
+DSP_LANES_DISPATCH
+void chorusLineProcessSpan (ChorusLine& line, const float* in, const float* sines, float* out, int32_t count)
+{
+    constexpr int32_t capacity = chorusLineCapacity;
 
-    line.phase = phaseStep (line.phase, phaseIncrement (line));
+    if (line.size != capacity)
+    {
+        for (int32_t n = 0; n < count; ++n)
+            out[n] = chorusLineProcessWithSine (line, in[n], sines[n]);
+        return;
+    }
 
-    const float frac = position - std::floor (position);
-    const int32_t i = wrap (line, (int32_t) position);
-    return (1.0f - frac) * line.buffer[i] + frac * line.buffer[wrap (line, i + 1)];
+    float* const buffer = line.buffer;
+    const auto depth = (float) line.depthSamples;
+    int32_t write = line.writeIndex;
+    const int32_t firstRead = line.readIndex;
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        write = (write + 1) % capacity;
+        buffer[write] = in[n];
+    }
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        const int32_t read = (firstRead + n + 1) % capacity;
+        const float position = sines[n] * depth + (float) capacity + (float) read;
+        const float frac = position - std::floor (position);
+        const int32_t i = (int32_t) position % capacity;
+        out[n] = (1.0f - frac) * buffer[i] + frac * buffer[(i + 1) % capacity];
+    }
+
+    line.writeIndex = write;
+    line.readIndex = (firstRead + count) % capacity;
+}
+
+void chorusLineModulate (ChorusLine& line, int32_t count, float* sines)
+{
+    // The tap uses the phase from before the sample's step.
+    const double increment = phaseIncrement (line);
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        sines[n] = std::sin ((float) line.phase);
+        line.phase = phaseStep (line.phase, increment);
+    }
 }

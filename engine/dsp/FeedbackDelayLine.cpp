@@ -1,22 +1,9 @@
 #include "engine/dsp/FeedbackDelayLine.h"
 
+#include "engine/dsp/DspLanes.h"
+
 #include <algorithm>
 #include <cstdlib>
-
-namespace
-{
-// Samples over which a refill fades its input in, and its output back in afterwards.
-constexpr int32_t fadeSamples = 500;
-constexpr float fadeStep = 0.002f;
-
-// (index + 1) mod length, with a division only when the index lies past the loop (the
-// length just shrank).
-uint64_t nextIndex (uint64_t index, uint64_t length)
-{
-    const uint64_t next = index + 1;
-    return next < length ? next : (next == length ? 0 : next % length);
-}
-} // namespace
 
 void feedbackDelayLineInit (FeedbackDelayLine& line)
 {
@@ -46,13 +33,58 @@ void feedbackDelayLineSetLength (FeedbackDelayLine& line, int samples)
         line.refillRemaining = line.length = samples;
 }
 
+DSP_LANES_DISPATCH
+void feedbackDelayLineProcessSpan (FeedbackDelayLine& line, const float* in, float* out, float* written, int32_t count)
+{
+    // A refill, or a loop no longer than the span, sample by sample.
+    if (line.refillRemaining > 0 || line.length <= count)
+    {
+        for (int32_t n = 0; n < count; ++n)
+        {
+            out[n] = feedbackDelayLineProcess (line, in[n]);
+            written[n] = line.buffer[line.position];
+        }
+        return;
+    }
+
+    // Sample n writes at position n of the span and reads position n + 1, which it
+    // writes next: every read finds what was there before the span.
+    const auto length = (uint64_t) line.length;
+    const uint64_t first = feedbackDelayLineNextIndex (line.position, length);
+    float* const buffer = line.buffer;
+    float gain = line.outputGain;
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        uint64_t read = first + (uint64_t) n + 1;
+        read = read >= length ? read - length : read;
+        gain = gain < 1.0f ? gain + feedbackDelayLineFadeStep : gain;
+        out[n] = buffer[read] * gain;
+    }
+
+    const float feedback = line.feedback;
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        uint64_t at = first + (uint64_t) n;
+        at = at >= length ? at - length : at;
+        const float value = feedback * buffer[at] + in[n];
+        buffer[at] = value;
+        written[n] = value;
+    }
+
+    line.outputGain = gain;
+    const uint64_t last = first + (uint64_t) count - 1;
+    line.position = last >= length ? last - length : last;
+}
+
 void feedbackDelayLineSkipSilence (FeedbackDelayLine& line, int32_t count)
 {
     if (count <= 0)
         return;
 
     const auto length = (uint64_t) line.length;
-    line.position = (nextIndex (line.position, length) + (uint64_t) (count - 1)) % length;
+    line.position = (feedbackDelayLineNextIndex (line.position, length) + (uint64_t) (count - 1)) % length;
 
     // The refill's samples, then the output fade's, which ends within about 500 samples.
     const int32_t refilling = std::min (count, line.refillRemaining);
@@ -67,30 +99,5 @@ void feedbackDelayLineSkipSilence (FeedbackDelayLine& line, int32_t count)
     }
 
     for (; count > 0 && line.outputGain < 1.0f; --count)
-        line.outputGain += fadeStep;
-}
-
-float feedbackDelayLineProcess (FeedbackDelayLine& line, float x)
-{
-    const auto length = (uint64_t) line.length;
-    line.position = nextIndex (line.position, length);
-
-    if (line.refillRemaining > 0)
-    {
-        if (--line.refillRemaining == 0)
-            line.outputGain = 0.0f;
-
-        const float inputGain = line.refillRemaining > line.length - fadeSamples
-                                    ? (float) (line.length - line.refillRemaining) / (float) fadeSamples
-                                    : 1.0f;
-        line.buffer[line.position] = inputGain * x;
-        return 0.0f;
-    }
-
-    // No upper clamp: the gain settles at the first step at or above 1 (1.0019943).
-    if (line.outputGain < 1.0f)
-        line.outputGain += fadeStep;
-
-    line.buffer[line.position] = line.feedback * line.buffer[line.position] + x;
-    return line.buffer[nextIndex (line.position, length)] * line.outputGain;
+        line.outputGain += feedbackDelayLineFadeStep;
 }
