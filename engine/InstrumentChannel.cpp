@@ -17,6 +17,12 @@ constexpr float delayFilterDamping = 0.7f;
 constexpr float chorusDepthSeconds = 0.001f;
 constexpr float chorusFrequency = 1.2f;
 
+// The lanes of a group, as a mask of the channel's lanes; and how many sounding voices of a
+// group render alone rather than in it (alone, a voice's frame costs about a quarter of a
+// group's).
+constexpr uint32_t groupMask = (1u << voiceLaneGroup) - 1u;
+constexpr int lanesRenderedAlone = 3;
+
 bool isOn (float plain) { return plain > 0.5f; }
 } // namespace
 
@@ -330,7 +336,7 @@ void InstrumentChannel::renderVoiceSpans (int frameIndex, int frames, const BarC
 
     for (int first = 0; first < voiceCount; first += voiceLaneGroup)
     {
-        const uint32_t group = (soundingLanes >> first) & 0xffu;
+        const uint32_t group = (soundingLanes >> first) & groupMask;
 
         if (group == 0)
             continue;
@@ -424,7 +430,7 @@ void InstrumentChannel::voiceFreed (SynthBase::Voice& voice)
 void InstrumentChannel::renderVoiceLanes()
 {
     // Every voice off the free list renders in this frame, its envelope stepped first. Lanes
-    // go by groups of eight, whole vectors: a group without a sounding voice is left out.
+    // go by groups, whole vectors: a group without a sounding voice is left out.
     auto& v = voiceLanes;
     auto& span = *voiceSpan;
     const uint32_t lanesToRender = idleWorkSkipped ? soundingLanes : ~0u;
@@ -432,7 +438,7 @@ void InstrumentChannel::renderVoiceLanes()
 
     for (int first = 0; first < voiceCount; first += voiceLaneGroup)
     {
-        if (((lanesToRender >> first) & 0xffu) == 0)
+        if (((lanesToRender >> first) & groupMask) == 0)
             continue;
 
         for (int j = 0; j < voiceLaneGroup; ++j)

@@ -47,7 +47,7 @@ public:
     void endFrame (float* frame) override;
     void setSampleRate (double rate) override;
 
-    // Besides the parameters: only the lanes of sounding voices render, by groups of eight,
+    // Besides the parameters: only the lanes of sounding voices render, by groups or alone,
     // and once no voice sounds and the effects' decaying tail has fallen below quietLevel
     // everywhere in their state, that state is cleared to zeros and silent frames pass
     // without processing until a voice sounds again. The output is the same as with the

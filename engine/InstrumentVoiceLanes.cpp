@@ -6,9 +6,9 @@
 // where the voice's render branches, with the same operations in the same precision, so
 // that a lane's sample differs from the voice's only by the polynomial sine, cosine and
 // 2^x), and two ways of running them over a span:
-// - a group of eight lanes, frame after frame, each step for the eight lanes at once;
-// - one lane alone, each step for all the span's frames at once, where a group holds a
-//   single sounding voice and eight lanes' work would be mostly wasted.
+// - a group of lanes, frame after frame, each step for all its lanes at once;
+// - one lane alone, each step for all the span's frames at once, where a group holds only a
+//   few sounding voices and the group's work would be mostly wasted.
 // What a step carries from frame to frame (the recurrences) runs frame after frame in both;
 // the rest runs over whole rows, which the compiler vectorises.
 namespace
@@ -115,62 +115,100 @@ FAST_MATHS_INLINE Amplified amplify (float oscillator, float envelope, float gai
 }
 
 //==============================================================================
-// A group of eight lanes, frame after frame.
+// A group of lanes, frame after frame.
 
 DSP_LANES_DISPATCH
 void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, double inverseSampleRate,
                        InstrumentVoiceSpan& s)
 {
-    float current[G], fade[G];
-    double lfo[G], x[G], y[G];
-
-    for (int j = 0; j < G; ++j)
+    // Each recurrence in a loop of its own over frames, for the group's lanes at once.
     {
-        current[j] = v.currentFrequency[first + j];
-        fade[j] = v.lfoFade[first + j];
-        lfo[j] = v.lfo.phase[first + j];
-        x[j] = v.rotationPhaseX[first + j];
-        y[j] = v.rotationPhaseY[first + j];
-    }
+        float current[G], fade[G], target[G], glide[G], fadeIn[G];
 
-    const float* target = v.targetFrequency + first;
-    const float* glide = v.glideStep + first;
-    const float* fadeIn = v.lfoFadeStep + first;
-    const double* keySync = v.lfoKeySync + first;
-    const double synced = in.lfoSyncedFrequency, free = in.lfoFrequency;
-
-    for (int t = 0; t < frames; ++t)
-    {
         for (int j = 0; j < G; ++j)
         {
-            const double sounding = s.sounding[t][j];
-            current[j] = glideStep (current[j], target[j], glide[j]);
-            fade[j] = fadeStep (fade[j], fadeIn[j]);
-            s.currentFrequency[t][j] = current[j];
-            s.lfoFade[t][j] = fade[j];
+            current[j] = v.currentFrequency[first + j];
+            fade[j] = v.lfoFade[first + j];
+            target[j] = v.targetFrequency[first + j];
+            glide[j] = v.glideStep[first + j];
+            fadeIn[j] = v.lfoFadeStep[first + j];
+        }
 
-            // A locked LFO jumps to the bar's phase; one that is not sounding stands still
-            // (the switches and `sounding` are 1 or 0: the products are exact choices).
-            const bool follows = in.lfoBarLocked && (1.0 - keySync[j]) * sounding != 0.0;
-            const double frequency = in.lfoBarLocked ? synced * keySync[j] * sounding : free * sounding;
-            lfo[j] = shapeOscillatorAdvance (follows ? s.lfoBarPhase[t] : lfo[j], frequency, inverseSampleRate);
-            s.lfoPhase[t][j] = lfo[j];
+        for (int t = 0; t < frames; ++t)
+        {
+            for (int j = 0; j < G; ++j)
+            {
+                current[j] = glideStep (current[j], target[j], glide[j]);
+                fade[j] = fadeStep (fade[j], fadeIn[j]);
+                s.currentFrequency[t][j] = current[j];
+                s.lfoFade[t][j] = fade[j];
+            }
+        }
 
-            // The rotation's phases advance after use, only while sounding.
-            s.rotationPhaseX[t][j] = x[j];
-            s.rotationPhaseY[t][j] = y[j];
-            x[j] += in.rotationStepX * sounding;
-            y[j] += in.rotationStepY * sounding;
+        for (int j = 0; j < G; ++j)
+        {
+            v.currentFrequency[first + j] = current[j];
+            v.lfoFade[first + j] = fade[j];
         }
     }
 
-    for (int j = 0; j < G; ++j)
+    // A locked LFO jumps to the bar's phase where it is not key-synced; one that is not
+    // sounding stands still. The switches and `sounding` are 1 or 0: the products are exact
+    // choices, and (rate x switch) x sounding is rate x switch x sounding.
     {
-        v.currentFrequency[first + j] = current[j];
-        v.lfoFade[first + j] = fade[j];
-        v.lfo.phase[first + j] = lfo[j];
-        v.rotationPhaseX[first + j] = x[j];
-        v.rotationPhaseY[first + j] = y[j];
+        double phase[G], rate[G], unsynced[G];
+
+        for (int j = 0; j < G; ++j)
+        {
+            const double keySync = v.lfoKeySync[first + j];
+            phase[j] = v.lfo.phase[first + j];
+            rate[j] = in.lfoBarLocked ? (double) in.lfoSyncedFrequency * keySync : (double) in.lfoFrequency;
+            unsynced[j] = in.lfoBarLocked ? 1.0 - keySync : 0.0;
+        }
+
+        for (int t = 0; t < frames; ++t)
+        {
+            const double barPhase = s.lfoBarPhase[t];
+
+            for (int j = 0; j < G; ++j)
+            {
+                const double sounding = s.sounding[t][j];
+                const double from = unsynced[j] * sounding != 0.0 ? barPhase : phase[j];
+                phase[j] = shapeOscillatorAdvance (from, rate[j] * sounding, inverseSampleRate);
+                s.lfoPhase[t][j] = phase[j];
+            }
+        }
+
+        for (int j = 0; j < G; ++j)
+            v.lfo.phase[first + j] = phase[j];
+    }
+
+    // The rotation's phases advance after use, only while sounding.
+    {
+        double x[G], y[G];
+
+        for (int j = 0; j < G; ++j)
+        {
+            x[j] = v.rotationPhaseX[first + j];
+            y[j] = v.rotationPhaseY[first + j];
+        }
+
+        for (int t = 0; t < frames; ++t)
+        {
+            for (int j = 0; j < G; ++j)
+            {
+                s.rotationPhaseX[t][j] = x[j];
+                s.rotationPhaseY[t][j] = y[j];
+                x[j] += in.rotationStepX * s.sounding[t][j];
+                y[j] += in.rotationStepY * s.sounding[t][j];
+            }
+        }
+
+        for (int j = 0; j < G; ++j)
+        {
+            v.rotationPhaseX[first + j] = x[j];
+            v.rotationPhaseY[first + j] = y[j];
+        }
     }
 }
 

@@ -51,10 +51,11 @@ struct alignas (64) InstrumentVoiceLanes
     bool prepared[capacity];
 };
 
-// Lanes render in groups of eight, as whole vectors, and a group renders a span of up to
-// voiceSpanFrames frames in one go: each stage runs over the span's frames, so that the work
-// of many frames overlaps where a single frame would wait on its own chain of results.
-constexpr int voiceLaneGroup = 8;
+// Lanes render in groups of sixteen, as whole vectors (sixteen floats, or doubles in two
+// vectors of eight), and a group renders a span of up to voiceSpanFrames frames in one go:
+// each stage runs over the span's frames, so that the work of many frames overlaps where a
+// single frame would wait on its own chain of results.
+constexpr int voiceLaneGroup = 16;
 constexpr int voiceSpanFrames = 32;
 
 // One group's span: its inputs frame by frame, its samples, and the values its stages pass
@@ -81,7 +82,7 @@ struct alignas (64) InstrumentVoiceSpan
     Doubles highPassCutoff, lowPassCutoff, lowPassDamping;
 };
 
-// Frames 0..frames - 1 (at most voiceSpanFrames) of the group of eight lanes from
+// Frames 0..frames - 1 (at most voiceSpanFrames) of the group of lanes from
 // firstLane, at the given engine rate, with what all voices share (the same over the span,
 // but for the bar-locked LFO phase): span.output gets each lane's sample of each frame.
 // Lanes that do not render a frame compute too, but keep the state a voice carries from
@@ -91,7 +92,7 @@ void instrumentVoiceLanesRenderSpan (InstrumentVoiceLanes& lanes, int firstLane,
                                      double sampleRate, InstrumentVoiceSpan& span);
 
 // The same for one lane that sounds through frames 0..frames - 1, alone: its envelope levels
-// and the bar-locked LFO phases in, its samples out, the same as in a group, for an eighth of
-// the work when it is the only sounding voice of its group.
+// and the bar-locked LFO phases in, its samples out, the same as in a group, for a fraction
+// of the work when it is one of a group's few sounding voices.
 void instrumentVoiceLaneRenderSpan (InstrumentVoiceLanes& lanes, int lane, int frames, const InstrumentFrame& in,
                                     double sampleRate, const float* envelope, const double* lfoBarPhase, float* out);

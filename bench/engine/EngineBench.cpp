@@ -10,8 +10,8 @@
 
 // The engine with every effect on, driven as the processor drives it (every parameter's
 // target at every block of 512 host samples, two engine frames per host sample, silent
-// frames passed over in spans), under three loads: silence (no note ever played), one
-// sustained voice and all 32. Voices are measured against a reference loop of as many bare
+// frames passed over in spans), under four loads: silence (no note ever played), one, eight
+// and all 32 sustained voices. Voices are measured against a reference loop of as many bare
 // voices (a sine oscillator and a biquad low-pass each) at the same engine rate.
 //
 // Counters: ns per engine frame and per voice-frame, the real-time factor (seconds of audio
@@ -167,6 +167,6 @@ void engineAgainstBareVoices (benchmark::State& state)
 
 BENCHMARK (engineAgainstBareVoices)
     ->ArgNames ({ "voices", "hostRate" })
-    ->ArgsProduct ({ { 0, 1, 32 }, { 44100, 48000, 96000 } })
+    ->ArgsProduct ({ { 0, 1, 8, 32 }, { 44100, 48000, 96000 } })
     ->UseManualTime()
     ->Unit (benchmark::kMicrosecond);

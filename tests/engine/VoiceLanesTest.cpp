@@ -95,7 +95,7 @@ TEST (VoiceLanes, ALaneAloneRendersWhatItRendersInItsGroup)
         const InstrumentFrame in = drawFrame (d);
         const double rate = d.coin() ? 96000.0 : 44100.0;
         const int frames = 1 + (int) d.uniform (0.0, voiceSpanFrames);
-        const int lane = 8 + (int) d.uniform (0.0, 8.0);
+        const int lane = voiceLaneGroup + (int) d.uniform (0.0, voiceLaneGroup);
 
         auto span = std::make_unique<InstrumentVoiceSpan>();
         float envelope[voiceSpanFrames];
@@ -107,18 +107,18 @@ TEST (VoiceLanes, ALaneAloneRendersWhatItRendersInItsGroup)
 
             for (int j = 0; j < voiceLaneGroup; ++j)
             {
-                span->sounding[t][j] = j == lane - 8 ? 1.0 : 0.0;
+                span->sounding[t][j] = j == lane - voiceLaneGroup ? 1.0 : 0.0;
                 span->envelope[t][j] = envelope[t];
             }
         }
 
-        instrumentVoiceLanesRenderSpan (*grouped, 8, frames, in, rate, *span);
+        instrumentVoiceLanesRenderSpan (*grouped, voiceLaneGroup, frames, in, rate, *span);
 
         float out[voiceSpanFrames];
         instrumentVoiceLaneRenderSpan (*alone, lane, frames, in, rate, envelope, span->lfoBarPhase, out);
 
         for (int t = 0; t < frames; ++t)
-            ASSERT_EQ (out[t], span->output[t][lane - 8]) << "frame " << t;
+            ASSERT_EQ (out[t], span->output[t][lane - voiceLaneGroup]) << "frame " << t;
 
         EXPECT_EQ (alone->currentFrequency[lane], grouped->currentFrequency[lane]);
         EXPECT_EQ (alone->lfoFade[lane], grouped->lfoFade[lane]);
