@@ -19,23 +19,20 @@ function(tavok_own_target target)
   target_include_directories(${target} PRIVATE ${TAVOK_SOURCE_ROOT})
 endfunction()
 
-# Adds instrument sources to the plug-in's shared code library, the one static library
-# that holds all JUCE-linked code of the instrument (and JUCE's modules, compiled once).
-function(tavok_add_instrument_sources)
-  set(files)
-  foreach(f IN LISTS ARGN)
-    get_filename_component(abs ${f} ABSOLUTE)
-    list(APPEND files ${abs})
-  endforeach()
-  target_sources(Tavok PRIVATE ${files})
-  set_source_files_properties(${files} TARGET_DIRECTORY Tavok
-    PROPERTIES COMPILE_OPTIONS "${TAVOK_WARNING_FLAGS}")
-endfunction()
-
-# A test or tool that links the shared code library.
-function(tavok_juce_target target)
+# One area of the instrument (toolkit, presets, processor, editor): a static library of the
+# project's own code, compiled against JUCE's headers with the configuration JUCE's module
+# code was compiled with (tavok_juce, defined with the plug-in). Each area declares what it
+# links with target_link_libraries; whatever links an area gets JUCE with it.
+function(tavok_area_library target)
+  add_library(${target} STATIC ${ARGN})
   tavok_own_target(${target})
-  target_link_libraries(${target} PRIVATE tavok_shared)
+  target_link_libraries(${target} PUBLIC tavok_juce)
+  # The area is linked into the plug-in modules, which show the host only their entry points.
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE TRUE
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN TRUE)
 endfunction()
 
 # Registers every sub-folder that has a CMakeLists.txt, so that each area adds its own

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs the dependencies, then configures and builds everything (plug-ins, tools,
-# tests, benchmarks) in build/ as a Release build.
+# Installs the dependencies, then configures build/ as a Release build and builds the
+# targets given (scripts/install.sh: only what it installs and plays), or everything
+# (plug-ins, tools, tests, benchmarks) when none is given.
+#   build.sh [TARGET...]
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -8,4 +10,8 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVOK_WERROR=ON
-cmake --build build -j "$jobs"
+if [ $# -gt 0 ]; then
+  cmake --build build -j "$jobs" --target "$@"
+else
+  cmake --build build -j "$jobs"
+fi

@@ -1,13 +1,12 @@
 #!/bin/sh
-# The first README command: dependencies and build, then the plug-ins into the user's
-# plug-in folders (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory
-# presets into the product folder, and a short demo phrase rendered through the installed
-# VST3 to a WAV file.
+# The first README command: dependencies and the build of what it installs and plays
+# (the CMake target tavok_install_set), then the plug-ins into the user's plug-in folders
+# (~/.vst3, ~/.lv2, ~/.vst), the Standalone into ~/.local/bin, the factory presets into the
+# product folder, and a short demo phrase rendered through the installed VST3 to a WAV file.
 set -eu
-here=$(pwd)
 cd "$(dirname "$0")/.."
 
-./scripts/build.sh
+./scripts/build.sh tavok_install_set
 
 artefacts=build/plugin/Tavok_artefacts/Release
 render=build/tools/render/tavok-render
@@ -41,14 +40,9 @@ install_item "$artefacts/LV2/Tavok.lv2" "$home/.lv2/Tavok.lv2"
 install_item "$artefacts/VST/libTavok.so" "$home/.vst/Tavok.so"
 install_item "$artefacts/Standalone/Tavok" "$home/.local/bin/Tavok"
 
-# The product folder, found as the instrument finds it: $TAVOK_DATA_DIR when set, else the
-# user's data folder ($XDG_DATA_HOME when absolute, or ~/.local/share), then Morvalden/Tavok.
-if [ -n "${TAVOK_DATA_DIR:-}" ]; then
-  case $TAVOK_DATA_DIR in /*) product=$TAVOK_DATA_DIR ;; *) product=$here/$TAVOK_DATA_DIR ;; esac
-else
-  case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; *) data=$home/.local/share ;; esac
-  product=$data/Morvalden/Tavok
-fi
+# The product folder of the user the plug-ins are installed for, found by the
+# instrument's own rule (README: the product folder).
+product=$(HOME=$home build/tools/product-folder/tavok-product-folder)
 
 # The factory presets the build generated replace the installed tree as a whole;
 # "User Presets" beside them is never touched.

@@ -92,10 +92,20 @@ void LumoraMeters::loadImages (AssetArchive& archive)
 
 void LumoraMeters::setLevels (float leftLevel, float rightLevel)
 {
-    // A peak shows at once and then falls by 1 dB per update.
-    const auto hold = [] (MVMeters& meter, float newLevel) {
+    // A peak shows at once and then falls by 1 dB per update. The editor feeds the meters
+    // 60 times a second, so a meter repaints only when a LED goes on or off: a silent or
+    // steady meter costs nothing.
+    const auto litLeds = [] (const MVMeters& meter) {
+        int lit = 0;
+        for (int i = 0; i < meter.ledCount; ++i)
+            lit += meter.isLedLit (i) ? 1 : 0;
+        return lit;
+    };
+    const auto hold = [&litLeds] (MVMeters& meter, float newLevel) {
+        const int litBefore = litLeds (meter);
         meter.level = newLevel > meter.level - 1.0f ? newLevel : meter.level - 1.0f;
-        meter.repaint();
+        if (litLeds (meter) != litBefore)
+            meter.repaint();
     };
 
     hold (left, leftLevel);

@@ -2,13 +2,25 @@
 
 namespace
 {
-juce::File getUserDataFolder()
+// The folder an environment variable names, when it holds an absolute path; otherwise
+// none. A relative path (or one starting with "~", which only a shell expands) would mean
+// something else in every program that reads it, depending on its working folder.
+juce::File absoluteFolderFromEnvironment (const char* variable)
 {
-    // The XDG rules: an unset, empty or relative $XDG_DATA_HOME means ~/.local/share.
-    const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
+    const auto path = juce::SystemStats::getEnvironmentVariable (variable, {});
 
-    if (juce::File::isAbsolutePath (dataHome))
-        return juce::File (dataHome);
+    if (! juce::File::isAbsolutePath (path) || path.startsWithChar ('~'))
+        return {};
+
+    return juce::File (path);
+}
+
+// The folder below which the maker's products keep their data: the user's data folder,
+// $XDG_DATA_HOME or ~/.local/share.
+juce::File getDataFolder()
+{
+    if (const auto dataHome = absoluteFolderFromEnvironment ("XDG_DATA_HOME"); dataHome != juce::File())
+        return dataHome;
 
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".local/share");
 }
@@ -16,13 +28,10 @@ juce::File getUserDataFolder()
 
 juce::File getProductFolder (const juce::String& productName)
 {
-    const auto custom = juce::SystemStats::getEnvironmentVariable ("TAVOK_DATA_DIR", {});
+    if (const auto custom = absoluteFolderFromEnvironment ("TAVOK_DATA_DIR"); custom != juce::File())
+        return custom;
 
-    // juce::File holds absolute paths only: a relative one is taken from the working folder.
-    if (custom.isNotEmpty())
-        return juce::File::getCurrentWorkingDirectory().getChildFile (custom);
-
-    return getUserDataFolder().getChildFile ("Morvalden").getChildFile (productName);
+    return getDataFolder().getChildFile ("Morvalden").getChildFile (productName);
 }
 
 juce::File findProductResource (const juce::String& productName, const juce::String& relativePath)

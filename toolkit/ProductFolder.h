@@ -6,9 +6,11 @@
 // archive), "Factory Presets" and "User Presets".
 //
 // Linux has no machine-wide folder that every user may write to, so the folder is:
-// $TAVOK_DATA_DIR when set and not empty (tests, custom installs); otherwise the user's
-// data folder ($XDG_DATA_HOME, or ~/.local/share) followed by "Morvalden" and the product
-// name. Pure path construction: nothing is checked on disk.
+// $TAVOK_DATA_DIR when it holds an absolute path (tests, custom installs); otherwise the
+// user's data folder ($XDG_DATA_HOME when absolute, or ~/.local/share) followed by
+// "Morvalden" and the product name. Relative paths in either variable are ignored, as the
+// XDG rules ask. Pure path construction: nothing is checked on disk. The install script
+// asks tools/product-folder for this folder rather than repeat the rule.
 juce::File getProductFolder (const juce::String& productName);
 
 // The file or folder at relativePath ("/"-separated) inside the product folder, or an

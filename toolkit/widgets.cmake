@@ -1,7 +1,7 @@
 # The widgets of the older generation and the instrument's picture widgets built on
 # them: knob, sliders, radio buttons, switches and check boxes, pop-up view, tooltips,
 # meters, tabs. Included from this folder's CMakeLists.txt.
-tavok_add_instrument_sources(
+target_sources(tavok_toolkit PRIVATE
   BoxPieces.cpp
   LumoraTabs.cpp
   MVButton.cpp

@@ -1,6 +1,11 @@
 #include "tests/acceptance/HostedModule.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
+#include <pluginterfaces/vst/ivstmessage.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 #include <cstring>
 #include <dlfcn.h>
@@ -12,6 +17,76 @@ struct HostedIdentity : ::testing::TestWithParam<Module>
 {
     PluginHost host;
 };
+
+// The built VST3 module opened as a VST3 host opens it: its binary loaded, its entry
+// function called and its class factory at hand until the end of the scope.
+struct Vst3ModuleFactory
+{
+    Vst3ModuleFactory()
+    {
+        const auto binary = juce::File (TAVOK_VST3_MODULE).getChildFile ("Contents/x86_64-linux/Tavok.so");
+        handle = dlopen (binary.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+
+        if (handle == nullptr)
+        {
+            ADD_FAILURE() << dlerror();
+            return;
+        }
+
+        using EntryFunction = bool (*) (void*);
+        using FactoryFunction = Steinberg::IPluginFactory* (*) ();
+        auto entry = reinterpret_cast<EntryFunction> (dlsym (handle, "ModuleEntry"));
+        exit = reinterpret_cast<ExitFunction> (dlsym (handle, "ModuleExit"));
+        auto getFactory = reinterpret_cast<FactoryFunction> (dlsym (handle, "GetPluginFactory"));
+
+        if (entry == nullptr || exit == nullptr || getFactory == nullptr || ! entry (handle))
+        {
+            ADD_FAILURE() << "the module lacks its VST3 entry points or refused to start";
+            exit = nullptr;
+            return;
+        }
+
+        factory = getFactory();
+        EXPECT_NE (factory, nullptr);
+    }
+
+    ~Vst3ModuleFactory()
+    {
+        if (factory != nullptr)
+            factory->release();
+
+        if (exit != nullptr)
+            exit();
+
+        if (handle != nullptr)
+            dlclose (handle);
+    }
+
+    // The class information of the audio component, the class a host instantiates.
+    bool findComponentClass (Steinberg::PClassInfo& info) const
+    {
+        for (int i = 0; factory != nullptr && i < factory->countClasses(); ++i)
+            if (factory->getClassInfo (i, &info) == Steinberg::kResultOk
+                && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+                return true;
+
+        return false;
+    }
+
+    using ExitFunction = bool (*)();
+
+    void* handle = nullptr;
+    ExitFunction exit = nullptr;
+    Steinberg::IPluginFactory* factory = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE (Vst3ModuleFactory)
+};
+
+// Turns a VST3 UTF-16 string into text.
+juce::String fromVst3String (const Steinberg::Vst::String128 text)
+{
+    return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text)));
+}
 }
 
 TEST_P (HostedIdentity, NameMakerVersionAndKind)
@@ -51,6 +126,16 @@ TEST_P (HostedIdentity, NameMakerVersionAndKind)
             EXPECT_EQ (description.uniqueId, 0x5665766f);
             EXPECT_TRUE (description.version.startsWith ("1.1.1"));
             break;
+    }
+
+    // One program, named after the instrument: the LV2 bundle lists it as a preset, the
+    // VST 2 interface as its program. (JUCE's VST3 host lists programs only through a
+    // program-change parameter, which a plug-in with one program has not; the VST3
+    // program list is checked through the module's own interfaces below.)
+    if (GetParam() != Module::vst3)
+    {
+        EXPECT_EQ (plugin->getNumPrograms(), 1);
+        EXPECT_EQ (plugin->getProgramName (0), "Tavok");
     }
 }
 
@@ -125,40 +210,67 @@ INSTANTIATE_TEST_SUITE_P (Modules, HostedIdentity, ::testing::Values (Module::vs
 // identifier: "VST" and the 'Vevo' identifier, then the name in lower case.
 TEST (HostedVst3, ComponentClassIdentifierIsDerivedFromTheVst2Identity)
 {
-    const auto binary = juce::File (TAVOK_VST3_MODULE).getChildFile ("Contents/x86_64-linux/Tavok.so");
-    void* handle = dlopen (binary.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE (handle, nullptr) << dlerror();
-
-    using EntryFunction = bool (*) (void*);
-    using ExitFunction = bool (*)();
-    using FactoryFunction = Steinberg::IPluginFactory* (*) ();
-    auto entry = reinterpret_cast<EntryFunction> (dlsym (handle, "ModuleEntry"));
-    auto exit = reinterpret_cast<ExitFunction> (dlsym (handle, "ModuleExit"));
-    auto getFactory = reinterpret_cast<FactoryFunction> (dlsym (handle, "GetPluginFactory"));
-    ASSERT_TRUE (entry != nullptr && exit != nullptr && getFactory != nullptr);
-    ASSERT_TRUE (entry (handle));
-
-    auto* factory = getFactory();
-    ASSERT_NE (factory, nullptr);
+    Vst3ModuleFactory module;
+    Steinberg::PClassInfo info {};
+    ASSERT_TRUE (module.findComponentClass (info));
 
     const char expected[16] = { 'V', 'S', 'T', 'V', 'e', 'v', 'o', 't', 'a', 'v', 'o', 'k', 0, 0, 0, 0 };
-    bool foundComponent = false;
+    EXPECT_EQ (std::memcmp (info.cid, expected, 16), 0);
+    EXPECT_STREQ (info.name, "Tavok");
+}
 
-    for (int i = 0; i < factory->countClasses(); ++i)
-    {
-        Steinberg::PClassInfo info {};
-        ASSERT_EQ (factory->getClassInfo (i, &info), Steinberg::kResultOk);
+// The one program, as a VST3 host lists it in its program menu: through the edit
+// controller's unit information, with the controller connected to its component.
+TEST (HostedVst3, ProgramListHoldsOneProgramNamedAfterTheInstrument)
+{
+    using namespace Steinberg;
 
-        if (std::strcmp (info.category, "Audio Module Class") == 0)
-        {
-            foundComponent = true;
-            EXPECT_EQ (std::memcmp (info.cid, expected, 16), 0);
-            EXPECT_STREQ (info.name, "Tavok");
-        }
-    }
+    Vst3ModuleFactory module;
+    PClassInfo info {};
+    ASSERT_TRUE (module.findComponentClass (info));
 
-    EXPECT_TRUE (foundComponent);
-    factory->release();
-    exit();
-    dlclose (handle);
+    Vst::IComponent* component = nullptr;
+    ASSERT_EQ (module.factory->createInstance (info.cid, Vst::IComponent_iid, reinterpret_cast<void**> (&component)), kResultOk);
+    ASSERT_NE (component, nullptr);
+    ASSERT_EQ (component->initialize (nullptr), kResultOk);
+
+    TUID controllerClass {};
+    ASSERT_EQ (component->getControllerClassId (controllerClass), kResultOk);
+    Vst::IEditController* controller = nullptr;
+    ASSERT_EQ (module.factory->createInstance (controllerClass, Vst::IEditController_iid, reinterpret_cast<void**> (&controller)), kResultOk);
+    ASSERT_NE (controller, nullptr);
+    ASSERT_EQ (controller->initialize (nullptr), kResultOk);
+
+    Vst::IConnectionPoint* componentPoint = nullptr;
+    Vst::IConnectionPoint* controllerPoint = nullptr;
+    ASSERT_EQ (component->queryInterface (Vst::IConnectionPoint_iid, reinterpret_cast<void**> (&componentPoint)), kResultOk);
+    ASSERT_EQ (controller->queryInterface (Vst::IConnectionPoint_iid, reinterpret_cast<void**> (&controllerPoint)), kResultOk);
+    componentPoint->connect (controllerPoint);
+    controllerPoint->connect (componentPoint);
+
+    Vst::IUnitInfo* units = nullptr;
+    ASSERT_EQ (controller->queryInterface (Vst::IUnitInfo_iid, reinterpret_cast<void**> (&units)), kResultOk);
+
+    ASSERT_EQ (units->getProgramListCount(), 1);
+    Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), kResultOk);
+    EXPECT_EQ (list.programCount, 1);
+
+    Vst::UnitInfo root {};
+    ASSERT_EQ (units->getUnitInfo (0, root), kResultOk);
+    EXPECT_EQ (root.programListId, list.id) << "the root unit names the program list";
+
+    Vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), kResultOk);
+    EXPECT_EQ (fromVst3String (name), "Tavok");
+
+    units->release();
+    componentPoint->disconnect (controllerPoint);
+    controllerPoint->disconnect (componentPoint);
+    componentPoint->release();
+    controllerPoint->release();
+    controller->terminate();
+    controller->release();
+    component->terminate();
+    component->release();
 }

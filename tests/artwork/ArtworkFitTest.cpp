@@ -1,8 +1,10 @@
 // The editor's layouts take many widget sizes from their pictures (half the pixel size):
-// these checks tie the listed picture sizes to the places the layouts give the widgets, so
-// that a picture drawn at another size cannot push a control onto its neighbour or a
-// pop-up off its page. Positions are on-screen pixels of the content area.
+// these checks tie the listed picture sizes to the places the layout tables give the
+// widgets, so that a picture drawn at another size cannot push a control onto its
+// neighbour or a pop-up off its page. Positions are on-screen pixels of the content area.
 
+#include "editor/CataloguePictureSizes.h"
+#include "editor/LayoutTables.h"
 #include "toolkit/AssetCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,10 @@
 namespace
 {
 namespace Pictures = AssetCatalogue::Pictures;
+namespace Rows = EditorControls::Rows;
+using EditorLayouts::narrow;
+using EditorLayouts::placement;
+using EditorLayouts::wide;
 
 struct Size
 {
@@ -27,23 +33,31 @@ Size shown (const std::string& name)
     return entry == all.end() ? Size { 0, 0 } : Size { entry->width / 2, entry->height / 2 };
 }
 
+EditorLayouts::Rect boundsOf (const EditorLayouts::Layout& layout, int row)
+{
+    return EditorLayouts::boundsOf (layout, row, cataloguePictureSizes());
+}
+
 TEST (ArtworkFit, PicturesDrawnIntoFixedRectanglesHaveTwiceTheirSize)
 {
+    const auto arrows = EditorLayouts::wideFeedbackArrows;
+    const auto arrowsNarrow = EditorLayouts::narrowFeedbackArrows;
+    const int preset = EditorLayouts::presetArrowSize;
     const struct
     {
         std::string name;
         Size onScreen;
     } fixed[] = {
-        { Pictures::faderHandleVertical, { 38, 18 } },  // the fader draws its handle 38 x 18
-        { Pictures::feedbackArrows, { 132, 18 } },      // stretched into (844, 42, 132, 18)
-        { Pictures::feedbackArrowsNarrow, { 70, 48 } }, // stretched into (101, 74, 70, 48)
-        { Pictures::adsrHandle, { 14, 14 } },           // 14 x 14 squares on the curve
+        { Pictures::faderHandleVertical, { 38, 18 } }, // the fader draws its handle 38 x 18
+        { Pictures::feedbackArrows, { arrows.w, arrows.h } },
+        { Pictures::feedbackArrowsNarrow, { arrowsNarrow.w, arrowsNarrow.h } },
+        { Pictures::adsrHandle, { 14, 14 } }, // 14 x 14 squares on the curve
         { Pictures::adsrHandleActive, { 14, 14 } },
         { Pictures::ledGreen, { 4, 4 } }, // the meter's LED size
         { Pictures::ledOff, { 4, 4 } },
-        { Pictures::presetLeftDefault, { 40, 40 } }, // the preset bar's button size
-        { Pictures::presetRightDisabled, { 40, 40 } },
-        { Pictures::background, { 1024, 335 } }, // the wide content area
+        { Pictures::presetLeftDefault, { preset, preset } },
+        { Pictures::presetRightDisabled, { preset, preset } },
+        { Pictures::background, { wide.contentWidth, wide.contentHeight } },
     };
     for (const auto& f : fixed)
     {
@@ -55,20 +69,25 @@ TEST (ArtworkFit, PicturesDrawnIntoFixedRectanglesHaveTwiceTheirSize)
 
 TEST (ArtworkFit, KnobSizesLineUpWithTheLayouts)
 {
-    const auto xs = shown (AssetCatalogue::knobFrontName (0));
-    const auto s = shown (AssetCatalogue::knobFrontName (1));
-    const auto m = shown (AssetCatalogue::knobFrontName (2));
+    // Wide LFO page: each routing knob sits centred over its mod-wheel check box.
+    const int knobs[] = { 20, 22, 24, 26 };
+    for (int knob : knobs)
+    {
+        const auto k = boundsOf (wide, knob), box = boundsOf (wide, knob + 1);
+        EXPECT_EQ (k.x + k.w / 2, box.x + box.w / 2) << "row " << knob;
+        EXPECT_EQ (k.w, k.h);
+    }
 
-    // Wide LFO page: the knob at x 504 sits over its mod-wheel check box placed at 512,
-    // whose 32 x 32 box is centred on 520.
-    EXPECT_EQ (504 + xs.width / 2, 512 + 8);
-    EXPECT_EQ (xs.width, xs.height);
-    // The delay's title plate (673, 25, 62, 62) frames the tempo knob at (680, 32) evenly.
-    EXPECT_EQ (680 - 673, 673 + 62 - (680 + s.width));
-    EXPECT_EQ (25 + 62 - (32 + s.height), 32 - 25);
-    // Narrow master page: the output knob (M, at y 64) shares its centre line with the
-    // glide and pitch-bend knobs (S, at y 72).
-    EXPECT_EQ (64 + m.height / 2, 72 + s.height / 2);
+    // The delay's title plate frames the tempo knob evenly.
+    const auto plate = boundsOf (wide, 33), tempo = boundsOf (wide, Rows::delayTempo);
+    EXPECT_EQ (tempo.x - plate.x, plate.x + plate.w - (tempo.x + tempo.w));
+    EXPECT_EQ (plate.y + plate.h - (tempo.y + tempo.h), tempo.y - plate.y);
+
+    // Narrow master page: the output knob shares its centre line with the glide and
+    // pitch-bend knobs.
+    const auto output = boundsOf (narrow, 52), glide = boundsOf (narrow, 50), bend = boundsOf (narrow, 51);
+    EXPECT_EQ (output.y + output.h / 2, glide.y + glide.h / 2);
+    EXPECT_EQ (output.y + output.h / 2, bend.y + bend.h / 2);
 
     for (int size = 0; size < 4; ++size)
         for (int marks = 0; marks < 6; ++marks)
@@ -101,37 +120,37 @@ TEST (ArtworkFit, NoteLengthPopUpsStayOnTheirPages)
             EXPECT_EQ (shown (AssetCatalogue::notePictureName (i, state)).height, item.height);
         }
 
+    // Each list, with the control that begins to the right of its button and the one below it.
     const struct
     {
-        const char* where;
-        int pageWidth, pageHeight, buttonX, buttonY;
-        bool stacked;
-        int lineCount;
-        bool opensLeft;
-        int roomRight, roomBelow; // where the next control begins
+        const EditorLayouts::Layout& layout;
+        int row, rightNeighbour, lowerNeighbour;
     } lists[] = {
-        { "LFO length, narrow", 570, 177, 432, 130, false, 1, true, 464, 177 },
-        { "LFO length, wide", 1024, 335, 556, 264, false, 1, false, 596, 286 },
-        { "delay length, narrow", 570, 177, 56, 63, true, 3, false, 112, 103 },
-        { "delay length, wide", 1024, 335, 732, 32, true, 3, false, 775, 54 },
+        { narrow, Rows::lfoLength, 31, EditorControls::none },
+        { wide, Rows::lfoLength, 31, Rows::lfoSync },
+        { narrow, Rows::delayLength, 41, Rows::delayTempo },
+        { wide, Rows::delayLength, Rows::delaySwap, Rows::delaySync },
     };
     const int count = 6, gapX = 5, gapY = 25;
     for (const auto& l : lists)
     {
-        SCOPED_TRACE (l.where);
-        const int perLine = l.stacked ? l.lineCount : count / l.lineCount;
-        const int lines = l.stacked ? count / l.lineCount : l.lineCount;
+        SCOPED_TRACE (testing::Message() << l.layout.name << " row " << l.row);
+        const auto& p = placement (l.layout, l.row);
+        const bool opensLeft = p.opensLeft == 1;
+        const int perLine = p.stacked ? p.lineCount : count / p.lineCount;
+        const int lines = p.stacked ? count / p.lineCount : p.lineCount;
         const int width = perLine * (item.width + gapX) - gapX + 30;
         const int height = lines * (item.height + gapY) + 20;
-        const int x = l.opensLeft ? l.buttonX - width + 1 : l.buttonX + 23;
-        const int y = l.buttonY - 8;
+        const int x = opensLeft ? p.rect.x - width + 1 : p.rect.x + 23;
+        const int y = p.rect.y - 8;
         EXPECT_GE (x, 0);
-        EXPECT_LE (x + width, l.pageWidth);
+        EXPECT_LE (x + width, l.layout.contentWidth);
         EXPECT_GE (y, 0);
-        EXPECT_LE (y + height, l.pageHeight);
+        EXPECT_LE (y + height, l.layout.contentHeight);
         // The button on the page keeps clear of its neighbours.
-        EXPECT_LE (l.buttonX + item.width, l.roomRight);
-        EXPECT_LE (l.buttonY + item.height, l.roomBelow);
+        EXPECT_LE (p.rect.x + item.width, boundsOf (l.layout, l.rightNeighbour).x);
+        const int below = l.lowerNeighbour == EditorControls::none ? l.layout.contentHeight : boundsOf (l.layout, l.lowerNeighbour).y;
+        EXPECT_LE (p.rect.y + item.height, below);
     }
     // A pop-up opening to the right starts 23 pixels right of the button, its arrow at its edge.
     EXPECT_LE (item.width, 23);
@@ -139,32 +158,36 @@ TEST (ArtworkFit, NoteLengthPopUpsStayOnTheirPages)
 
 TEST (ArtworkFit, TabsTitleAndPresetBarKeepToTheirCorners)
 {
-    // Narrow layout: four tabs from (16, 6), 5 apart, left of the preset bar (x 285) and
-    // above the first plates (y 29).
+    // Narrow layout: four tabs side by side, left of the preset bar and above every control.
+    int firstControlY = narrow.contentHeight;
+    for (int row = 1; row <= EditorControls::controlCount; ++row)
+        if (EditorControls::control (row).widget != EditorControls::Widget::checkbox)
+            firstControlY = std::min (firstControlY, boundsOf (narrow, row).y);
     for (int state = 0; state < 3; ++state)
     {
-        int right = 16 - 5;
+        int right = EditorLayouts::tabBarX - EditorLayouts::tabGap;
         for (int tab = 0; tab < 4; ++tab)
         {
             const auto t = shown (AssetCatalogue::tabPictureName (tab, state));
-            right += 5 + t.width;
-            EXPECT_LE (6 + t.height, 29);
+            right += EditorLayouts::tabGap + t.width;
+            EXPECT_LE (EditorLayouts::tabBarY + t.height, firstControlY);
         }
-        EXPECT_LE (right, 285);
+        EXPECT_LE (right, narrow.contentWidth - EditorLayouts::presetBarFromRight);
     }
 
-    // Wide layout: the title in the top-right corner stays right of the delay's plate
-    // (ending at x 735) and above the feedback arrows (y 42).
+    // Wide layout: the title in the top-right corner stays right of the delay's plate and
+    // above the feedback arrows.
     const auto title = shown (Pictures::title);
-    EXPECT_GE (1024 - title.width, 736);
-    EXPECT_LE (title.height, 42);
+    const auto delayPlate = boundsOf (wide, 33);
+    EXPECT_GE (wide.contentWidth - title.width, delayPlate.x + delayPlate.w + 1);
+    EXPECT_LE (title.height, EditorLayouts::wideFeedbackArrows.y);
 
-    // The preset bar (282 x 32, 3 pixels from the right edge) lies on its ground.
+    // The preset bar lies on its ground.
     for (const char* name : { Pictures::presetBarUpperRight, Pictures::presetBarLowerRight })
     {
         SCOPED_TRACE (name);
-        EXPECT_GE (shown (name).width, 285);
-        EXPECT_GE (shown (name).height, 32);
+        EXPECT_GE (shown (name).width, EditorLayouts::presetBarFromRight);
+        EXPECT_GE (shown (name).height, EditorLayouts::presetBarHeight);
     }
 }
 } // namespace

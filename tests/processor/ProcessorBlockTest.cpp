@@ -46,6 +46,22 @@ TEST_F (ProcessorBlock, StartsAtTheTableDefaultsWithTheInstrumentsIdentity)
     EXPECT_EQ (processor.getBusCount (true), 0);
 }
 
+TEST_F (ProcessorBlock, HasOneHostProgramNamedAfterTheInstrument)
+{
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_EQ (processor.getCurrentProgram(), 0);
+    EXPECT_EQ (processor.getProgramName (0), "Tavok");
+
+    // Hosts can neither switch nor rename it.
+    processor.setCurrentProgram (1);
+    processor.changeProgramName (0, "Renamed");
+    EXPECT_EQ (processor.getCurrentProgram(), 0);
+    EXPECT_EQ (processor.getProgramName (0), "Tavok");
+
+    for (int index : { -1, 1 })
+        EXPECT_EQ (processor.getProgramName (index), juce::String()) << index;
+}
+
 TEST_F (ProcessorBlock, EveryBlockReaimsAllTargetsOverTwiceItsDurationAndKeepsEvenFrames)
 {
     processor.prepareToPlay (48000.0, 512);

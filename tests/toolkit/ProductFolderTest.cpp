@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-TEST (ProductFolder, FollowsTheDataDirOverrideThenTheUsersDataFolder)
+TEST (ProductFolder, FollowsAnAbsoluteDataDirOverrideThenTheUsersDataFolder)
 {
-    const auto cwd = juce::File::getCurrentWorkingDirectory();
-
     const struct
     {
         const char* dataDir;
@@ -15,12 +13,18 @@ TEST (ProductFolder, FollowsTheDataDirOverrideThenTheUsersDataFolder)
         juce::File expected;
     } cases[] = {
         { "/opt/tavok-data", "/xdg", "/home/u", juce::File ("/opt/tavok-data") },
-        { "relative/data", nullptr, "/home/u", cwd.getChildFile ("relative/data") },
+        { "/", "/xdg", "/home/u", juce::File ("/") },
+        // Relative paths mean nothing outside the program that reads them: ignored.
+        { "relative/data", nullptr, "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
+        { "./data", "/xdg", "/home/u", juce::File ("/xdg/Morvalden/Tavok") },
+        { "~/data", nullptr, "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
         { nullptr, "/xdg", "/home/u", juce::File ("/xdg/Morvalden/Tavok") },
         { "", "/xdg", "/home/u", juce::File ("/xdg/Morvalden/Tavok") },
         { nullptr, nullptr, "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
         { nullptr, "", "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
         { nullptr, "xdg-relative", "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
+        { nullptr, "~/xdg", "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
+        { "data", "xdg", "/home/u", juce::File ("/home/u/.local/share/Morvalden/Tavok") },
     };
 
     for (const auto& c : cases)

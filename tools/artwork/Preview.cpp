@@ -1,5 +1,9 @@
 #include "tools/artwork/Preview.h"
 
+#include "editor/CataloguePictureSizes.h"
+#include "editor/ControlTable.h"
+#include "editor/InstrumentBackground.h"
+#include "editor/LayoutTables.h"
 #include "toolkit/AssetCatalogue.h"
 #include "tools/artwork/Palette.h"
 #include "tools/artwork/Shapes.h"
@@ -8,10 +12,30 @@
 
 namespace
 {
+using EditorControls::none;
+using EditorControls::Widget;
 using juce::Rectangle;
 
+// Label heights in the composed background's pixels, as the widgets' text styles have them.
+constexpr float bodyHeight = 24.0f, titleHeight = 30.0f;
+
+juce::Rectangle<float> toFloat (EditorLayouts::Rect r)
+{
+    return { (float) r.x, (float) r.y, (float) r.w, (float) r.h };
+}
+
+// A label's text style as far as placement goes: where it sits, how far it is moved (in
+// background pixels) and its font.
+struct LabelPlace
+{
+    int position = 2;
+    float dx = 0.0f, dy = 0.0f;
+    bool title = false;
+};
+
 // Draws in the editor's on-screen units onto a canvas of twice the size, placing pictures
-// the way the widgets do, so that people see the artwork together as a producer would.
+// and labels the way the widgets do, so that people see the artwork together as a
+// producer would.
 class Scene
 {
 public:
@@ -43,20 +67,44 @@ public:
         g.drawText (text, Rectangle<float> (x, y, width, height + 2.5f), j);
     }
 
+    // A label placed around a control as the background elements place theirs.
+    void placedLabel (const juce::String& text, Rectangle<float> control, const LabelPlace& place)
+    {
+        if (text.isEmpty())
+            return;
+        const float styleHeight = place.title ? titleHeight : bodyHeight;
+        const auto font = place.title ? fonts.semiBoldAt (styleHeight * 0.5f) : fonts.regularAt (styleHeight * 0.5f);
+        const float a = Shapes::textWidth (font, text), h = (styleHeight + 5.0f) * 0.5f;
+        const float w = control.getWidth(), ht = control.getHeight(), ox = control.getX(), oy = control.getY();
+        const int p = place.position;
+        const float x = (p == 1) ? ox + w : (p == 3)         ? ox - a
+                                        : (p == 4 || p == 6) ? ox
+                                        : (p == 5 || p == 7) ? ox + w - a
+                                                             : ox + w / 2 - a / 2;
+        const float y = (p == 0 || p == 4 || p == 5) ? oy - h : (p == 2 || p == 6 || p == 7) ? oy + ht
+                                                                                             : oy + ht / 2 - h / 2;
+        static const int justifications[] = { juce::Justification::centredBottom, juce::Justification::centredLeft,
+                                              juce::Justification::centredTop, juce::Justification::centredRight,
+                                              juce::Justification::bottomLeft, juce::Justification::bottomRight,
+                                              juce::Justification::topLeft, juce::Justification::topRight,
+                                              juce::Justification::centred };
+        g.setColour (Palette::ink);
+        g.setFont (font);
+        g.drawText (text, Rectangle<float> (x + place.dx * 0.5f, y + place.dy * 0.5f, a, h),
+                    juce::Justification (justifications[p >= 0 && p <= 8 ? p : 8]));
+    }
+
     // A plate cut in nine as the editor's plates are.
-    void plate (Rectangle<float> r, const juce::String& title)
+    void plate (Rectangle<float> r)
     {
         const auto& p = picture (AssetCatalogue::Pictures::panel);
         const int c = p.getWidth() / 3;
         sliced (p, c, c * 0.5f, r, false);
-        if (title.isNotEmpty())
-            label (title, r.getX() + 13.5f, r.getY() - 12.5f, 15.0f, true, juce::Justification::bottomLeft);
     }
 
-    void knob (int size, int marks, float x, float y, float value, const juce::String& text)
+    void knob (int size, int marks, Rectangle<float> box, float value)
     {
         const auto& front = picture (AssetCatalogue::knobFrontName (size));
-        const Rectangle<float> box (x, y, front.getWidth() * 0.5f, front.getHeight() * 0.5f);
         imageCentred (AssetCatalogue::knobMarksName (size, marks), box);
         const float angle = knobHalfSweep * (2.0f * value - 1.0f);
         if (size == 0)
@@ -79,26 +127,16 @@ public:
             g.setOpacity (1.0f);
             g.drawImageTransformed (front, juce::AffineTransform::rotation (angle, front.getWidth() * 0.5f, front.getHeight() * 0.5f)
                                                .scaled (0.5f)
-                                               .translated (x, y));
-        }
-        if (text.isNotEmpty())
-        {
-            const bool large = size >= 2;
-            label (text, x - 40.0f, box.getBottom() + 5.0f, large ? 15.0f : 12.0f, large, juce::Justification::centredTop,
-                   box.getWidth() + 80.0f);
+                                               .translated (box.getX(), box.getY()));
         }
     }
 
-    void checkbox (float x, float y, bool on, const juce::String& text, bool labelRight)
+    void checkbox (Rectangle<float> box, bool on)
     {
-        const Rectangle<float> box (x - 8.0f, y - 8.0f, 32.0f, 32.0f);
         imageCentred (on ? AssetCatalogue::Pictures::checkboxOn : AssetCatalogue::Pictures::checkboxOff, box);
-        if (text.isNotEmpty())
-            label (text, labelRight ? box.getRight() - 3.0f : box.getX() - 197.0f, box.getCentreY() - 7.25f, 12.0f, false,
-                   labelRight ? juce::Justification::centredLeft : juce::Justification::centredRight);
     }
 
-    void fader (Rectangle<float> r, float value, const juce::String& text)
+    void fader (Rectangle<float> r, float value)
     {
         g.setColour (Palette::track);
         g.fillRoundedRectangle ({ r.getCentreX() - 1.0f, r.getY() + 9.0f, 2.0f, r.getHeight() - 18.0f }, 1.5f);
@@ -108,12 +146,20 @@ public:
         g.drawImage (picture (AssetCatalogue::Pictures::faderHandleVertical),
                      { r.getCentreX() - 19.0f, r.getY() + (1.0f - value) * (r.getHeight() - 18.0f), 38.0f, 18.0f });
         g.restoreState();
-        label (text, r.getX() - 30.0f, r.getBottom() + 1.0f, 12.0f, false, juce::Justification::centredTop, r.getWidth() + 60.0f);
     }
 
-    void xyPad (Rectangle<float> r, float x, float y, const juce::String& title, bool active)
+    void xyPad (Rectangle<float> r, float x, float y, const juce::String& labelX, const juce::String& labelY, bool active)
     {
-        plate (r, title);
+        plate (r);
+        g.setColour (Palette::ink);
+        g.setFont (fonts.regularAt (bodyHeight * 0.5f));
+        g.drawText (labelX, r.withTrimmedTop (8.0f).withTrimmedBottom (8.0f), juce::Justification::centredBottom);
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.addTransform (juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, r.getX() + 13.5f, r.getCentreY()));
+            g.drawText (labelY, Rectangle<float> (r.getX() + 13.5f - 50.0f, r.getCentreY() - 7.0f, 100.0f, 14.0f),
+                        juce::Justification::centred);
+        }
         const auto& handle = picture (active ? AssetCatalogue::Pictures::xyHandleActive : AssetCatalogue::Pictures::xyHandle);
         const float hw = handle.getWidth() * 0.5f, hh = handle.getHeight() * 0.5f;
         const float hx = r.getX() + 8.0f + (r.getWidth() - hw - 16.0f) * x;
@@ -128,7 +174,7 @@ public:
 
     void envelope (Rectangle<float> r)
     {
-        plate (r, "ADSR");
+        plate (r);
         const float x0 = r.getX() + 17.0f, y0 = r.getY() + 29.0f, w = r.getWidth() - 34.0f, h = r.getHeight() - 46.0f;
         const float gw = 0.3f * w, a = 0.2f * gw, d = 0.45f * gw, rel = 0.6f * gw, c = h - h * 0.6f;
         const juce::Point<float> p0 (x0, y0 + h), p1 (x0 + a, y0), p2 (x0 + a + d, y0 + c), p3 (x0 + w - rel, y0 + c), p4 (x0 + w, y0 + h);
@@ -234,100 +280,149 @@ private:
     const PreviewPictures& pictures;
     const ArtworkFonts& fonts;
 };
+
+// A spread of sample values, so that knobs and faders do not all point the same way.
+float sampleValue (int row)
+{
+    return std::fmod (0.13f + 0.37f * (float) row, 1.0f);
+}
+
+// Where a control's label sits in the wide layout: the widget's own placement after set-up,
+// changed by the layout; check boxes pull theirs 16 background pixels closer.
+LabelPlace labelPlaceOf (const EditorControls::Control& c, const EditorLayouts::Placement& p)
+{
+    LabelPlace place;
+    if (c.widget == Widget::checkbox)
+    {
+        place.position = c.labelPosition;
+        place.dx = c.labelPosition == 1 ? 10.0f : c.labelPosition == 3 ? -10.0f
+                                                                       : 0.0f;
+        place.dy = c.labelPosition == 2 ? -10.0f : 0.0f;
+    }
+    else if (c.widget != Widget::slider)
+    {
+        place.dy = 10.0f; // knobs draw theirs 10 background pixels lower
+    }
+    if (p.labelPosition != none)
+        place.position = p.labelPosition;
+    if (p.labelOffset.given)
+    {
+        place.dx = p.labelOffset.x;
+        place.dy = p.labelOffset.y;
+    }
+    if (c.widget == Widget::checkbox)
+    {
+        const auto pull = [] (float v) { return v < 0.0f ? v + 16.0f : v > 0.0f ? v - 16.0f
+                                                                                : 0.0f; };
+        place.dx = pull (place.dx);
+        place.dy = pull (place.dy);
+    }
+    const int size = p.sizeIndex != none ? p.sizeIndex : c.sizeIndex;
+    place.title = size >= 2;
+    return place;
+}
+
+LabelPlace titlePlaceOf (const EditorLayouts::Placement& p)
+{
+    LabelPlace place { 4, 27.0f, 10.0f, true };
+    if (p.titlePosition != none)
+        place.position = p.titlePosition;
+    if (p.titleOffset.given)
+    {
+        place.dx = p.titleOffset.x;
+        place.dy = p.titleOffset.y;
+    }
+    return place;
+}
 } // namespace
 
 juce::Image makeEditorPreview (const PreviewPictures& pictures, const ArtworkFonts& fonts)
 {
     namespace P = AssetCatalogue::Pictures;
-    juce::Image canvas (juce::Image::ARGB, 2048, 670, true);
+    const auto& layout = EditorLayouts::wide;
+    const auto sizes = cataloguePictureSizes();
+    const auto boundsOf = [&] (int row) { return toFloat (EditorLayouts::boundsOf (layout, row, sizes)); };
+
+    juce::Image canvas (juce::Image::ARGB, layout.contentWidth * 2, layout.contentHeight * 2, true);
     juce::Graphics g (canvas);
     g.fillAll (Palette::editorFill);
     g.drawImage (pictures.at (P::background), canvas.getBounds().toFloat());
     Scene s (g, pictures, fonts);
 
-    s.image (P::title, 1024.0f - pictures.at (P::title).getWidth() * 0.5f, 0.0f);
-    s.image (P::presetBarLowerRight, 1024.0f - pictures.at (P::presetBarLowerRight).getWidth() * 0.5f,
-             335.0f - pictures.at (P::presetBarLowerRight).getHeight() * 0.5f);
+    const float width = (float) layout.contentWidth, height = (float) layout.contentHeight;
+    s.image (P::title, width - pictures.at (P::title).getWidth() * 0.5f, 0.0f);
+    s.image (P::presetBarLowerRight, width - pictures.at (P::presetBarLowerRight).getWidth() * 0.5f,
+             height - pictures.at (P::presetBarLowerRight).getHeight() * 0.5f);
+    s.label ("v1.1.1", 16, height - 14.0f, 12.0f);
 
-    // Oscillator, mini LFOs, envelope, filter.
-    s.xyPad ({ 9, 25, 262, 142 }, 0.35f, 0.6f, "OSC", false);
-    s.plate ({ 273, 25, 214, 142 }, "MINI LFO:s");
-    const char* sliders[] = { "FREQ X", "MAG X", "FREQ Y", "MAG Y" };
-    for (int i = 0; i < 4; ++i)
-        s.fader ({ 295.0f + 46.0f * (float) i, 33.0f, 32.0f, 113.0f }, 0.2f + 0.2f * (float) i, sliders[i]);
-    s.checkbox (464, 14, true, "NOTE ON SYNC", false);
-    s.envelope ({ 9, 185, 254, 142 });
-    s.plate ({ 265, 185, 222, 142 }, "FILTER");
-    s.g.setColour (Palette::ink);
-    s.g.drawLine (304, 224, 296, 272);
-    s.g.drawLine (360, 224, 368, 272);
-    s.knob (1, 3, 280, 200, 0.3f, {});
-    s.label ("HP", 290, 250, 12.0f);
-    s.knob (0, 5, 280, 256, 0.5f, {});
-    s.knob (1, 3, 336, 200, 0.8f, {});
-    s.label ("LP", 340, 250, 12.0f);
-    s.knob (0, 5, 352, 256, 0.2f, {});
-    s.checkbox (324, 296, true, "VEL MOD", true);
-    s.fader ({ 400, 214, 32, 86 }, 0.3f, "TIME");
-    s.fader ({ 440, 214, 32, 86 }, 0.7f, "OFFSET");
-    s.checkbox (448, 200, false, "VEL MOD", false);
-
-    // LFO.
-    s.xyPad ({ 497, 25, 166, 142 }, 0.7f, 0.3f, "LFO", true);
-    s.checkbox (640, 14, false, "NOTE ON SYNC", false);
-    const char* lfoTargets[] = { "LP", "HP", "GAIN", "PITCH" };
-    for (int i = 0; i < 4; ++i)
+    // The instrument's own strokes, captions and arrows, as the editor draws them.
     {
-        s.knob (0, 5, 504.0f + 40.0f * (float) i, 168.0f, 0.25f * (float) i, lfoTargets[i]);
-        s.checkbox (512.0f + 40.0f * (float) i, 225.0f, i % 2 == 0, {}, true);
+        namespace Rows = EditorControls::Rows;
+        InstrumentBackgroundGeometry geometry;
+        const auto at = [&] (int row) { return EditorLayouts::boundsOf (layout, row, sizes); };
+        const auto rect = [&] (int row) { const auto r = at (row); return juce::Rectangle<int> (r.x, r.y, r.w, r.h); };
+        const int wheel[] = { Rows::wheelLp, Rows::wheelHp, Rows::wheelGain, Rows::wheelPitch };
+        for (size_t i = 0; i < 4; ++i)
+            geometry.wheelSwitches[i] = rect (wheel[i]);
+        geometry.hpFreq = rect (Rows::hpFreq);
+        geometry.hpReso = rect (Rows::hpReso);
+        geometry.lpFreq = rect (Rows::lpFreq);
+        geometry.lpReso = rect (Rows::lpReso);
+        geometry.lfoPad = rect (Rows::lfoPad);
+        geometry.delaySwap = rect (Rows::delaySwap);
+        geometry.eqLow = rect (Rows::eqLow);
+        geometry.eqMid = rect (Rows::eqMid);
+        geometry.eqHigh = rect (Rows::eqHigh);
+        geometry.captionFont = fonts.regularAt (bodyHeight * 0.5f);
+        juce::Graphics::ScopedSaveState state (g);
+        paintWideBackground (g, width, height, geometry, pictures.at (P::feedbackArrows));
     }
-    s.label ("WHEEL", 520, 248, 12.0f, false, juce::Justification::centredTop, 120.0f);
-    s.knob (1, 3, 504, 264, 0.5f, "SPEED");
-    s.image (AssetCatalogue::notePictureName (2, 0), 556, 264);
-    s.checkbox (560, 294, false, "SYNC", false);
-    s.knob (0, 5, 596, 272, 0.1f, "ATTACK");
-    s.knob (0, 5, 644, 272, 0.6f, "PHASE");
 
-    // Delay, chorus, EQ, master.
-    s.label ("DELAY", 680, 12, 15.0f, true, juce::Justification::centredBottom, 48.0f);
-    s.knob (1, 3, 680, 32, 0.3f, "BPM");
-    s.label ("114", 680, 48, 14.0f, true, juce::Justification::centred, 48.0f);
-    s.image (AssetCatalogue::notePictureName (3, 0), 732, 32);
-    s.checkbox (736, 62, false, {}, true);
-    s.label ("SYNC", 720, 80, 12.0f, false, juce::Justification::centredTop, 48.0f);
-    s.checkbox (783, 62, true, {}, true);
-    s.label ("SWAP", 767, 80, 12.0f, false, juce::Justification::centredTop, 48.0f);
-    s.image (P::feedbackArrows, 844, 42);
-    const char* delayKnobs[] = { "WIDTH", "HP", "LP", "FEEDBACK", "MIX" };
-    const float delayX[] = { 808, 854, 890, 934, 976 };
-    for (int i = 0; i < 5; ++i)
-        s.knob (0, 5, delayX[i], 48, 0.2f * (float) i + 0.1f, delayKnobs[i]);
-    s.xyPad ({ 673, 122, 110, 110 }, 0.5f, 0.25f, "CHORUS", false);
-    s.fader ({ 780, 122, 32, 94 }, 0.5f, "LEVEL");
-    const char* eq[] = { "HIGH", "MID", "LOW" };
-    for (int i = 0; i < 3; ++i)
+    for (const auto& c : EditorControls::controls)
     {
-        s.knob (0, 5, 856, 121.0f + 36.0f * (float) i, 0.5f, {});
-        s.label (eq[i], 893, 129.0f + 36.0f * (float) i, 12.0f);
+        const auto& p = EditorLayouts::placement (layout, c.row);
+        const auto box = boundsOf (c.row);
+        const float value = sampleValue (c.row);
+        const int size = p.sizeIndex != none ? p.sizeIndex : c.sizeIndex;
+        const int marks = p.marksIndex != none ? p.marksIndex : c.marksIndex;
+        switch (c.widget)
+        {
+            case Widget::xyPad: s.xyPad (box, value, sampleValue (c.row + 1), c.label, c.labelY, c.row == EditorControls::Rows::lfoPad); break;
+            case Widget::plate:
+                if (p.drawsPanel != 0)
+                    s.plate (box);
+                break;
+            case Widget::slider: s.fader (box, value); break;
+            case Widget::checkbox: s.checkbox (box, c.row % 3 != 0); break;
+            case Widget::envelope: s.envelope (box); break;
+            case Widget::knob:
+            case Widget::resizeableKnob:
+            case Widget::knob2:
+            case Widget::delayKnob: s.knob (size, marks, box, value); break;
+            case Widget::noteList: s.image (AssetCatalogue::notePictureName (2 + c.row % 2, 0), box.getX(), box.getY()); break;
+        }
+        if (c.widget == Widget::delayKnob)
+            s.label ("114", box.getX(), box.getCentreY() - 8.25f, 14.0f, true, juce::Justification::centred, box.getWidth());
+
+        const juce::String text = p.labelText != nullptr ? p.labelText : c.label;
+        if (c.widget != Widget::xyPad && c.widget != Widget::noteList)
+            s.placedLabel (text, box, labelPlaceOf (c, p));
+        s.placedLabel (c.title, box, titlePlaceOf (p));
     }
-    s.checkbox (736, 257, true, "LEGATO", false);
-    s.knob (0, 5, 756, 249, 0.4f, {});
-    s.label ("GLIDE", 793, 257, 12.0f);
-    s.knob (0, 5, 944, 157, 0.1f, "PB RANGE");
-    s.knob (1, 3, 936, 233, 0.75f, "OUTPUT");
-    s.checkbox (916, 249, false, "VEL MOD", false);
-    s.meters ({ 996, 146, 13, 135 }, -6.0f, -9.0f);
+    s.meters (toFloat (layout.meters), -6.0f, -9.0f);
 
     // Preset bar.
-    s.image (P::presetLeftDefault, 739.0f - 4.0f, 303.0f - 4.0f);
-    s.image (P::presetRightDefault, 739.0f + 282.0f - 32.0f - 4.0f, 303.0f - 4.0f);
+    const juce::Rectangle<float> bar (width - (float) EditorLayouts::presetBarFromRight, height - (float) EditorLayouts::presetBarHeight,
+                                      (float) EditorLayouts::presetBarWidth, (float) EditorLayouts::presetBarHeight);
+    s.image (P::presetLeftDefault, bar.getX() - 4.0f, bar.getY() - 4.0f);
+    s.image (P::presetRightDefault, bar.getRight() - 32.0f - 4.0f, bar.getY() - 4.0f);
     s.g.setColour (Palette::ink);
     s.g.setFont (fonts.monoAt (14.0f));
-    s.g.drawText ("ASIAN LEAD", Rectangle<float> (739, 303, 282, 32), juce::Justification::centred);
-    s.label ("v1.1.1", 16, 321, 12.0f);
+    s.g.drawText ("ASIAN LEAD", bar, juce::Justification::centred);
 
     // Open pop-ups: a value over the chorus pad, the delay's note lengths.
-    s.valuePopup ({ 673, 122, 110, 110 }, "3.00 Hz, 25.00%");
-    s.notePopup (732, 32, 3);
+    s.valuePopup (boundsOf (EditorControls::Rows::chorusPad), "3.00 Hz, 25%");
+    const auto delayList = boundsOf (EditorControls::Rows::delayLength);
+    s.notePopup (delayList.getX(), delayList.getY(), 3);
     return canvas;
 }

@@ -5,9 +5,8 @@
 //
 // The archive is the one the build draws (build/artwork/appdata/Assets.mva) or an
 // installed one. Without the second argument the gallery uses the archive installed in
-// the product folder ($TAVOK_DATA_DIR, else $XDG_DATA_HOME or ~/.local/share followed by
-// Morvalden/Tavok; in it appdata/Assets.mva); when there is none it draws only the half without artwork and
-// says so. A named archive that does not exist, or that holds none of the instrument's
+// the product folder (appdata/Assets.mva in it; tavok-product-folder prints where that
+// folder is); when there is none it draws only the half without artwork and says so. A named archive that does not exist, or that holds none of the instrument's
 // pictures and fonts, is an error; one that lacks some of them is drawn with a warning
 // naming what is missing, those widgets falling back to their plain shapes.
 #include "toolkit/AssetArchive.h"

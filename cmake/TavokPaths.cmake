@@ -1,0 +1,26 @@
+# The paths that areas of the build share, defined once before any area is added, so that
+# no area depends on another having been configured first.
+
+# The Overpass fonts come from npm at a pinned version (scripts/fetch-fonts.sh checks them).
+set(TAVOK_FONT_DIR ${CMAKE_SOURCE_DIR}/.cache/fonts CACHE PATH "Folder holding the fetched Overpass fonts")
+
+# What the artwork generator (tools/artwork) draws: the asset archive, read by the
+# toolkit's tests, the widget gallery and the install step; a contact sheet; and the preset
+# browser's pictures and fonts, which presets/resources compiles into the module.
+set(TAVOK_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork)
+set(TAVOK_BUILT_ASSET_ARCHIVE ${TAVOK_ARTWORK_DIR}/appdata/Assets.mva)
+set(TAVOK_CONTACT_SHEET ${TAVOK_ARTWORK_DIR}/contact-sheet.png)
+
+# The browser's resources are the names listed in their catalogue.
+set(tavok_browser_catalogue ${CMAKE_SOURCE_DIR}/presets/resources/BrowserResourceCatalogue.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tavok_browser_catalogue})
+file(STRINGS ${tavok_browser_catalogue} tavok_catalogue_lines REGEX "^ *{ \"pm_[a-z_]+\"")
+set(TAVOK_BROWSER_RESOURCE_FILES)
+foreach(line IN LISTS tavok_catalogue_lines)
+  string(REGEX MATCH "\"(pm_[a-z_]+)\"" name_match "${line}")
+  list(APPEND TAVOK_BROWSER_RESOURCE_FILES ${TAVOK_ARTWORK_DIR}/browser/${CMAKE_MATCH_1})
+endforeach()
+
+# The factory presets as the build generates them from presets/factory; the tests load them
+# from here and the install step copies the tree into the product folder.
+set(TAVOK_FACTORY_PRESET_TREE "${CMAKE_BINARY_DIR}/presets/Factory Presets")
