@@ -5,7 +5,9 @@
 #include "toolkit/ProductFolder.h"
 
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,8 @@ constexpr size_t maxFileNameCharacters = 255;
 
 bool isSafeName (const juce::String& name, size_t maxLength)
 {
-    return PresetNameRule::isSafeFileName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() }, maxLength);
+    // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
+    return PresetNameRule::isSafeFileName (name.toRawUTF8(), maxLength);
 }
 
 struct ScopedDescriptor
@@ -29,6 +32,13 @@ struct ScopedDescriptor
     }
     int fd;
 };
+
+// The entry called name in folder. Not getChildFile, which takes a name starting with "~"
+// for a home folder.
+juce::File childOf (const juce::File& folder, const juce::String& name)
+{
+    return juce::File (folder.getFullPathName() + juce::File::getSeparatorString() + name);
+}
 
 // Writes the whole block to a new file and makes sure it reached the disk: JUCE's
 // buffered stream does not report a short write.
@@ -133,7 +143,33 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     if (! folder.isDirectory())
         return {};
 
+#if JUCE_WINDOWS
     auto entries = folder.findChildFiles (kind, false, wildcard);
+#else
+    // JUCE 7.0.5 writes past the end of the string it makes from a listed name that is not
+    // UTF-8 (say "\x80 Pad.tavokpreset", unpacked from an archive made on Windows), so the
+    // names are read here and such ones passed over: no preset name can be one.
+    juce::Array<juce::File> entries;
+
+    if (auto* directory = ::opendir (folder.getFullPathName().toRawUTF8()))
+    {
+        while (const auto* entry = ::readdir (directory))
+        {
+            const std::string_view name (entry->d_name);
+
+            if (name == "." || name == ".." || ! PresetNameRule::isWellFormedUtf8 (name))
+                continue;
+
+            const auto file = childOf (folder, juce::String::fromUTF8 (entry->d_name));
+            const int found = file.isDirectory() ? juce::File::findDirectories : juce::File::findFiles;
+
+            if ((kind & found) != 0 && file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive()))
+                entries.add (file);
+        }
+
+        ::closedir (directory);
+    }
+#endif
 
     struct UpperCasePathOrder
     {
@@ -163,8 +199,12 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
             return false;
 
     // The target must lie in the folder the caller named, below the user base folder.
-    const auto folder = userBaseFolder.getChildFile (folderNames.joinIntoString ("/"));
-    const auto target = folder.getChildFile (fileName);
+    auto folder = userBaseFolder;
+
+    for (const auto& name : folderNames)
+        folder = childOf (folder, name);
+
+    const auto target = childOf (folder, fileName);
 
     if (userBaseFolder.getFullPathName().isEmpty() || target.getParentDirectory() != folder
         || ! (folder == userBaseFolder || folder.isAChildOf (userBaseFolder)))
@@ -174,7 +214,7 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
 
     for (const auto& name : folderNames)
     {
-        step = step.getChildFile (name);
+        step = childOf (step, name);
 
         if (step.exists() && ! step.isDirectory())
         {
