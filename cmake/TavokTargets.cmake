@@ -16,6 +16,10 @@ if(TAVOK_SANITIZE)
   add_link_options(${TAVOK_SANITIZE_FLAGS})
 endif()
 
+if(TAVOK_FUZZ)
+  add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt)
+endif()
+
 # A target made only of the project's own code: warnings, root-relative includes.
 function(tavok_own_target target)
   target_compile_options(${target} PRIVATE ${TAVOK_WARNING_FLAGS})
