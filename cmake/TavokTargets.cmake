@@ -62,22 +62,29 @@ endfunction()
 
 # The configuration every build of JUCE's modules in the project shares: no web browser,
 # no curl (it breaks loading in hosts), no audio codecs (Debian's JUCE does not link the
-# system ones), no splash screen or usage reporting, modal loops for the file choosers.
+# system ones), no splash screen or usage reporting.
 set(TAVOK_JUCE_DEFINITIONS
   JUCE_WEB_BROWSER=0
   JUCE_USE_CURL=0
   JUCE_USE_FLAC=0
   JUCE_USE_OGGVORBIS=0
   JUCE_DISPLAY_SPLASH_SCREEN=0
-  JUCE_REPORT_APP_USAGE=0
-  JUCE_MODAL_LOOPS_PERMITTED=1)
+  JUCE_REPORT_APP_USAGE=0)
 
 # A target that compiles JUCE's modules: the shared configuration (PUBLIC or PRIVATE),
 # JUCE's headers as system headers (their warnings are JUCE's, not ours), and the
-# project's root-relative includes.
+# project's root-relative includes. No modal loops: a plug-in that runs one inside its
+# host's process can hang the host, so the instrument's dialogues are all asynchronous.
+# Only a program that is itself the host (our plug-in host, with MESSAGE_LOOPS) pumps
+# JUCE's message loop.
 function(tavok_compile_juce target scope)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MESSAGE_LOOPS" "" "")
+  set(loops 0)
+  if(arg_MESSAGE_LOOPS)
+    set(loops 1)
+  endif()
   get_target_property(modules juce::juce_core INTERFACE_JUCE_MODULE_PATH)
-  target_compile_definitions(${target} ${scope} ${TAVOK_JUCE_DEFINITIONS})
+  target_compile_definitions(${target} ${scope} ${TAVOK_JUCE_DEFINITIONS} JUCE_MODAL_LOOPS_PERMITTED=${loops})
   target_include_directories(${target} SYSTEM PRIVATE ${modules})
   target_include_directories(${target} PRIVATE ${TAVOK_SOURCE_ROOT})
 endfunction()

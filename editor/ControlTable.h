@@ -169,7 +169,7 @@ constexpr int rowOfParameter (int parameterIndex)
 // The rows of the controls that the editor's drawing and rules refer to.
 namespace Rows
 {
-inline constexpr int oscPad = 1, lfoPad = 18, chorusPad = 43;
+inline constexpr int oscPad = 1, envelope = 8, lfoPad = 18, chorusPad = 43;
 inline constexpr int hpFreq = 10, hpReso = 11, lpFreq = 12, lpReso = 13;
 inline constexpr int wheelLp = 21, wheelHp = 23, wheelGain = 25, wheelPitch = 27;
 inline constexpr int lfoSpeed = 28, lfoLength = 29, lfoSync = 30;

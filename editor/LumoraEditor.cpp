@@ -42,6 +42,7 @@ LumoraEditor::~LumoraEditor()
 {
     stopTimer();
     lumoraProcessor.removeChangeListener (this);
+    presetController.reset();
     tooltip.reset();
 }
 
@@ -71,6 +72,23 @@ std::unique_ptr<LumoraTooltip> LumoraEditor::createTooltip()
     return std::make_unique<LumoraTooltip> (assetArchive);
 }
 
+PresetBarStyle LumoraEditor::getPresetBarStyle()
+{
+    const auto arrowSize = (float) EditorLayouts::presetArrowSize;
+    return { loadFontFromArchive (assetArchive, "fonts/overpass-mono-semibold.ttf"),
+             14.0f,
+             {},
+             juce::Colour (0xff4a4a4a),
+             juce::Colour (0xff804a4a),
+             loadAssetImage ("btn_presets_left_default.png"),
+             loadAssetImage ("btn_presets_left_mousedown.png"),
+             loadAssetImage ("btn_presets_left_disabled.png"),
+             loadAssetImage ("btn_presets_right_default.png"),
+             loadAssetImage ("btn_presets_right_mousedown.png"),
+             loadAssetImage ("btn_presets_right_disabled.png"),
+             { arrowSize, arrowSize } };
+}
+
 juce::Colour LumoraEditor::getBackgroundColour()
 {
     return defaultBackgroundColour;
@@ -93,12 +111,19 @@ void LumoraEditor::initialise (float width, float height)
     contentWidth = width;
     contentHeight = height;
 
+    presetController = std::make_unique<PresetManagerController> (lumoraProcessor.getPresetLibrary(), this, getPresetBarStyle());
+    auto& presetBar = presetController->getView().presetBar;
+    content.addAndMakeVisible (presetBar);
+
     meters.loadImages (assetArchive);
     content.addAndMakeVisible (meters);
+    // The bar lies behind the pages, whose controls it must not cover.
+    presetBar.toBack();
 
     tooltip = createTooltip();
     startTimer (refreshMilliseconds);
     refreshParameterComponents (*this);
+    presetController->refreshPresetView();
     setSize ((int) width, (int) height);
 }
 
@@ -171,12 +196,26 @@ void LumoraEditor::resized()
     if (tabs.getTabCount() > 0)
         tabs.layoutButtons ((float) EditorLayouts::tabBarX, (float) EditorLayouts::tabBarY);
 
+    // The preset bar in the content area's top- or bottom-right corner; the browser, when
+    // it opens, over the right side of the content area.
+    if (presetController != nullptr)
+    {
+        namespace L = EditorLayouts;
+        presetController->getView().presetBar.setBounds ((int) (contentWidth - (float) L::presetBarFromRight),
+                                                         presetBarAtTop ? 0 : (int) (contentHeight - (float) L::presetBarHeight),
+                                                         L::presetBarWidth, L::presetBarHeight);
+        presetController->getView().setBounds ((int) (cx + contentWidth - (float) L::browserFromRight), (int) (cy + (float) L::browserMargin),
+                                               L::browserWidth, (int) (contentHeight - 2.0f * (float) L::browserMargin));
+    }
+
     background.render (content, contentWidth, contentHeight);
 }
 
 void LumoraEditor::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     refreshParameterComponents (*this);
+    if (presetController != nullptr)
+        presetController->refreshPresetView();
 }
 
 void LumoraEditor::timerCallback()

@@ -2,6 +2,7 @@
 
 #include "editor/ContentComponent.h"
 #include "editor/LayoutTables.h"
+#include "presets/browser/PresetManagerController.h"
 #include "toolkit/AssetArchive.h"
 #include "toolkit/LumoraTabs.h"
 #include "toolkit/MVBackground.h"
@@ -18,13 +19,15 @@ class LumoraAudioProcessor;
 // The maker's editor base: it owns the asset archive and the editor font, the composed
 // background, the content area in which the pages, the tab bar, the meters and the preset
 // bar sit, the value popup and the preset controller. It binds widgets to the processor's
-// host parameters (MVParameterDelegate), keeps every widget and the meters up to date
-// every 16 ms, and chooses between a wide and a narrow layout by its width.
+// host parameters (MVParameterDelegate), hands the preset browser the processor's state
+// (PresetDataProvider), keeps every widget and the meters up to date every 16 ms, and
+// chooses between a wide and a narrow layout by its width.
 //
 // Everything runs on the message thread. It reads parameters through JUCE's parameter
 // objects and the peak levels through atomics: it never takes a lock the audio thread takes.
 class LumoraEditor : public juce::AudioProcessorEditor,
                      public juce::ChangeListener,
+                     public PresetManagerController::PresetDataProvider,
                      public juce::Timer,
                      public MVParameterDelegate,
                      public MVBackground::Delegate
@@ -47,6 +50,7 @@ public:
     virtual float getValuePopupOffset (juce::Component* widget);
     virtual void showValuePopup (juce::Component* widget, int index);
     virtual std::unique_ptr<LumoraTooltip> createTooltip();
+    virtual PresetBarStyle getPresetBarStyle();
     virtual juce::Colour getBackgroundColour();
     virtual bool showValuePopupWhileDragging (int index);
     virtual void layoutLarge() = 0;
@@ -70,12 +74,16 @@ public:
     LumoraTabs& getTabs() noexcept { return tabs; }
     LumoraMeters& getMeters() noexcept { return meters; }
     LumoraTooltip* getTooltip() const noexcept { return tooltip.get(); }
+    PresetManagerController* getPresetController() const noexcept { return presetController.get(); }
     const MVBackground& getBackground() const noexcept { return background; }
     AssetArchive& getAssetArchive() noexcept { return assetArchive; }
 
-    // The processor's state block for a preset, and reading one into it.
-    std::unique_ptr<juce::MemoryBlock> getPresetState();
-    void setPresetState (const void* data, int size);
+    // PresetManagerController::PresetDataProvider: the processor's state block for a preset,
+    // reading one into it, and the editor as the browser's parent.
+    std::unique_ptr<juce::MemoryBlock> getPresetState() override;
+    void setPresetState (const void* data, int size) override;
+    juce::Component* getBrowserParent() override { return this; }
+    juce::AudioProcessorEditor* getOwningEditor() override { return this; }
 
     // juce::Component
     void paint (juce::Graphics& g) override;
@@ -107,6 +115,7 @@ protected:
     LumoraMeters meters;
     LumoraTabs tabs;
     juce::Font editorFont;
+    std::unique_ptr<PresetManagerController> presetController;
     ContentComponent content;
     float contentWidth = (float) wideWidth;
     float contentHeight = (float) wideHeight;

@@ -219,6 +219,10 @@ void InstrumentChannel::beginBlock()
 
 void InstrumentChannel::beginFrame()
 {
+    // Nothing reads the frame's inputs while no voice sounds.
+    if (soundingLanes == 0 && idleWorkSkipped)
+        return;
+
     auto& in = frameInputs;
     const double radiansPerHertz = 2.0 * pi * (1.0 / instrumentSampleRate);
 
@@ -273,36 +277,127 @@ void InstrumentChannel::beginFrame()
         renderVoiceLanes();
 }
 
+void InstrumentChannel::voiceTaken (SynthBase::Voice& voice)
+{
+    const int lane = static_cast<InstrumentVoice&> (voice).getLane();
+    soundingLanes |= 1u << lane;
+    voiceLanes.sounding[lane] = 1.0;
+}
+
+void InstrumentChannel::voiceFreed (SynthBase::Voice& voice)
+{
+    const int lane = static_cast<InstrumentVoice&> (voice).getLane();
+    soundingLanes &= ~(1u << lane);
+    voiceLanes.sounding[lane] = 0.0;
+}
+
 void InstrumentChannel::renderVoiceLanes()
 {
-    // Every voice off the free list renders in this frame, its envelope stepped first;
-    // lanes past the last of them are left out.
+    // Every voice off the free list renders in this frame, its envelope stepped first.
     auto& v = voiceLanes;
-    int count = 0;
 
-    for (int lane = 0; lane < voiceCount; ++lane)
+    for (uint32_t rest = soundingLanes; rest != 0; rest &= rest - 1)
     {
-        const bool sounding = ! laneVoices[lane]->isOnFreeList();
-        v.sounding[lane] = sounding ? 1.0 : 0.0;
-        v.prepared[lane] = sounding;
-
-        if (sounding)
-        {
-            v.envelope[lane] = adsrEnvelopeNext (v.envelopes[lane]);
-            count = lane + 1;
-        }
+        const int lane = __builtin_ctz (rest);
+        v.prepared[lane] = true;
+        v.envelope[lane] = adsrEnvelopeNext (v.envelopes[lane]);
     }
 
-    // Whole vectors of eight: the loops' tails that would take the rest one by one cost
-    // more than the idle lanes.
-    count = (count + 7) & ~7;
+    // Lanes go by groups of eight, whole vectors: a group without a sounding voice is left
+    // out, and neighbouring groups render in one go.
+    constexpr int groupSize = 8;
+    constexpr int groupCount = (voiceCount + groupSize - 1) / groupSize;
+    const uint32_t lanesToRender = idleWorkSkipped ? soundingLanes : ~0u;
 
-    if (count > 0)
-        instrumentVoiceLanesRender (voiceLanes, count, frameInputs, instrumentSampleRate);
+    for (int group = 0; group < groupCount;)
+    {
+        if (((lanesToRender >> (group * groupSize)) & 0xffu) == 0)
+        {
+            ++group;
+            continue;
+        }
+
+        const int first = group;
+
+        while (group < groupCount && ((lanesToRender >> (group * groupSize)) & 0xffu) != 0)
+            ++group;
+
+        instrumentVoiceLanesRender (voiceLanes, first * groupSize, std::min (group * groupSize, voiceCount), frameInputs,
+                                    instrumentSampleRate);
+    }
+}
+
+int InstrumentChannel::delayLength()
+{
+    // A note length at the host's or the delay's own tempo, in engine frames.
+    const double hostTempoNow = usableHostTempo();
+    const double tempo = hostTempoNow != 0.0 && targetPlain (paramDelayHostSync) >= 0.5f
+                             ? hostTempoNow
+                             : (double) targetPlain (paramDelayTempo);
+    const float multiplier = targetPlain (paramDelayLengthMultiplier);
+    auto& last = delayLengthInputs;
+
+    if (tempo != last.tempo || multiplier != last.multiplier || instrumentSampleRate != last.sampleRate)
+    {
+        last = { tempo, multiplier, instrumentSampleRate };
+        const int lengthIndex = noteLengthIndex (multiplier);
+        const double frames = beatsPerCycle[lengthIndex] * (60.0 / tempo) * instrumentSampleRate;
+        delayLengthFrames = (int) std::clamp (std::isnan (frames) ? 1.0 : frames, 1.0, (double) feedbackDelayLineCapacity);
+        delayHighWater = std::max (delayHighWater, delayLengthFrames);
+    }
+
+    return delayLengthFrames;
+}
+
+void InstrumentChannel::setDelayLengths()
+{
+    // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
+    const int length = delayLength();
+    const int halfLength = std::max (1, (int) ((float) length * 0.5));
+    const float feedback = currentPlain (paramDelayFeedback);
+
+    feedbackDelayLineSetLength (delayLines[0], halfLength);
+    feedbackDelayLineSetLength (delayLines[1], length);
+    delayLines[2].feedback = feedback;
+    feedbackDelayLineSetLength (delayLines[2], length);
+    delayLines[3].feedback = feedback;
+    feedbackDelayLineSetLength (delayLines[3], length);
+}
+
+void InstrumentChannel::setDelayFilterCutoffs()
+{
+    const float highPass = currentPlain (paramDelayHp);
+    const float lowPass = currentPlain (paramDelayLp);
+    delayHighPass.cutoff = std::clamp ((double) (highPass * highPass * 20000.0f), 20.0, 20000.0);
+    delayLowPass.cutoff = std::max (std::min (lowPass * lowPass * 20000.0f, 15000.0f), 60.0f);
+}
+
+void InstrumentChannel::setChorusModulation()
+{
+    const float chorusRate = currentPlain (paramChorusFreq);
+    const float chorusDepth = currentPlain (paramChorusDepth);
+
+    for (auto* line : { chorusLeft.get(), chorusRight.get() })
+    {
+        chorusLineSetFrequency (*line, chorusRate);
+        chorusLineSetDepth (*line, chorusDepth);
+    }
 }
 
 void InstrumentChannel::endFrame (float* frame)
 {
+    // Frames of zeros through effects that hold only zeros: the lines' timers and the
+    // chorus's modulation move on, nothing else changes, and the output is zeros.
+    if (effectsSilent && idleWorkSkipped && frame[0] == 0.0f && frame[1] == 0.0f && ! anyVoiceSounds())
+    {
+        skipSilentEndFrames (1);
+        frame[0] = frame[1] = 0.0f;
+        Channel::endFrame (frame);
+        return;
+    }
+
+    effectsSilent = false;
+
     // The voices write the same value to both channels: the chain's input is mono.
     const float x = frame[0];
 
@@ -311,34 +406,15 @@ void InstrumentChannel::endFrame (float* frame)
                              + bands.mid * currentPlain (paramEqMid)
                              + bands.high * currentPlain (paramEqHigh));
 
-    // Delay length: a note length at the host's or the delay's own tempo, in engine frames.
-    const double hostTempoNow = usableHostTempo();
-    const double tempo = hostTempoNow != 0.0 && targetPlain (paramDelayHostSync) >= 0.5f
-                             ? hostTempoNow
-                             : (double) targetPlain (paramDelayTempo);
-    const int lengthIndex = noteLengthIndex (targetPlain (paramDelayLengthMultiplier));
-    const double frames = beatsPerCycle[lengthIndex] * (60.0 / tempo) * instrumentSampleRate;
-    const int length = (int) std::clamp (std::isnan (frames) ? 1.0 : frames, 1.0, (double) feedbackDelayLineCapacity);
-    const int halfLength = std::max (1, (int) ((float) length * 0.5));
-
-    const float feedback = currentPlain (paramDelayFeedback);
-    feedbackDelayLineSetLength (delayLines[0], halfLength);
-    feedbackDelayLineSetLength (delayLines[1], length);
-    delayLines[2].feedback = feedback;
-    feedbackDelayLineSetLength (delayLines[2], length);
-    delayLines[3].feedback = feedback;
-    feedbackDelayLineSetLength (delayLines[3], length);
+    setDelayLengths();
 
     // The delay's input filters; the high-pass form returns its output with inverted sign.
-    const float highPass = currentPlain (paramDelayHp);
-    const float lowPass = currentPlain (paramDelayLp);
-    delayHighPass.cutoff = std::clamp ((double) (highPass * highPass * 20000.0f), 20.0, 20000.0);
-    delayLowPass.cutoff = std::max (std::min (lowPass * lowPass * 20000.0f, 15000.0f), 60.0f);
+    setDelayFilterCutoffs();
     const float y = referenceRendering
                         ? twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d))
                         : twoPoleFilterProcessLowPassFast (delayLowPass, twoPoleFilterProcessHighPassFast (delayHighPass, d));
 
-    // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
+    const float feedback = currentPlain (paramDelayFeedback);
     const float a = y * feedback;
     const float echoA = feedbackDelayLineProcess (delayLines[0], feedbackDelayLineProcess (delayLines[2], a) + y);
     const float echoB = feedbackDelayLineProcess (delayLines[1], feedbackDelayLineProcess (delayLines[3], a) + y) * feedback;
@@ -351,15 +427,11 @@ void InstrumentChannel::endFrame (float* frame)
     frame[0] = mix * wetLeft + (1.0f - mix) * d;
     frame[1] = mix * wetRight + (1.0f - mix) * d;
 
-    const float chorusRate = currentPlain (paramChorusFreq);
-    const float chorusDepth = currentPlain (paramChorusDepth);
+    setChorusModulation();
     const float chorusLevel = currentPlain (paramChorusLevel);
 
-    for (auto* line : { chorusLeft.get(), chorusRight.get() })
-    {
-        chorusLineSetFrequency (*line, chorusRate);
-        chorusLineSetDepth (*line, chorusDepth);
-    }
+    if (idleWorkSkipped)
+        trackQuietWrites (frame[0], frame[1]);
 
     frame[0] = frame[0] + chorusLineProcess (*chorusLeft, frame[0]) * chorusLevel;
     frame[1] = frame[1] + chorusLineProcess (*chorusRight, frame[1]) * chorusLevel;
@@ -371,7 +443,112 @@ void InstrumentChannel::endFrame (float* frame)
     frame[0] *= gain;
     frame[1] *= gain;
 
+    // The tail is cut once nothing is left to hear in it.
+    if (idleWorkSkipped && ! anyVoiceSounds() && effectsHoldOnlyQuiet())
+        clearEffects();
+
     Channel::endFrame (frame);
+}
+
+void InstrumentChannel::skipSilentEndFrames (int count)
+{
+    // What the chain would do to its lines, filters and chorus over frames of zeros when
+    // they hold only zeros; the equaliser and the filter memories stay at zero.
+    setDelayLengths();
+    setDelayFilterCutoffs();
+    setChorusModulation();
+
+    for (auto& line : delayLines)
+        feedbackDelayLineSkipSilence (line, count);
+
+    chorusLineSkipSilence (*chorusLeft, count);
+    chorusLineSkipSilence (*chorusRight, count);
+}
+
+void InstrumentChannel::trackQuietWrites (float chorusLeftInput, float chorusRightInput)
+{
+    const auto count = [] (int64_t& quietWrites, float written) {
+        quietWrites = std::fabs (written) < quietLevel ? quietWrites + 1 : 0;
+    };
+
+    for (int k = 0; k < 4; ++k)
+        count (delayQuietWrites[k], delayLines[k].buffer[delayLines[k].position]);
+
+    count (chorusQuietWrites[0], chorusLeftInput);
+    count (chorusQuietWrites[1], chorusRightInput);
+}
+
+bool InstrumentChannel::effectsHoldOnlyQuiet() const
+{
+    // A delay line is heard only from its loop, which its last `length` writes filled (a new
+    // length refills the loop before anything of it is read). A chorus line may be read
+    // anywhere after a change of rate: all of it must be quiet.
+    for (int k = 0; k < 4; ++k)
+        if (delayQuietWrites[k] < delayLines[k].length)
+            return false;
+
+    for (const auto quietWrites : chorusQuietWrites)
+        if (quietWrites < chorusLineCapacity)
+            return false;
+
+    const auto quiet = [] (double value) { return std::fabs (value) < (double) quietLevel; };
+
+    for (const auto* filter : { &delayLowPass, &delayHighPass })
+        if (! (quiet (filter->x1) && quiet (filter->x2) && quiet (filter->y1) && quiet (filter->y2)))
+            return false;
+
+    const auto& q = equaliser;
+
+    if (! (quiet (q.history1) && quiet (q.history2) && quiet (q.history3)))
+        return false;
+
+    for (const double value : { q.low1, q.low2, q.low3, q.low4, q.high1, q.high2, q.high3, q.high4 })
+        if (! (std::fabs (value) < equaliserQuietLevel))
+            return false;
+
+    // With no input left the bands sum to (gLow - gMid) low4 + (gMid - gHigh) high4.
+    const double low = currentPlain (paramEqLow), mid = currentPlain (paramEqMid), high = currentPlain (paramEqHigh);
+    return quiet ((low - mid) * q.low4 + (mid - high) * q.high4);
+}
+
+void InstrumentChannel::clearEffects()
+{
+    // The loops in use, and what longer ones left behind.
+    for (auto& line : delayLines)
+        std::fill (line.buffer, line.buffer + delayHighWater, 0.0f);
+
+    delayHighWater = 1;
+
+    for (const auto& line : delayLines)
+        delayHighWater = std::max (delayHighWater, line.length);
+
+    for (auto* line : { chorusLeft.get(), chorusRight.get() })
+        std::fill (line->buffer, line->buffer + line->size, 0.0f);
+
+    twoPoleFilterReset (delayLowPass);
+    twoPoleFilterReset (delayHighPass);
+
+    auto& q = equaliser;
+    q.low1 = q.low2 = q.low3 = q.low4 = 0.0;
+    q.high1 = q.high2 = q.high3 = q.high4 = 0.0;
+    q.history1 = q.history2 = q.history3 = 0.0;
+
+    effectsSilent = true;
+}
+
+void InstrumentChannel::forgetQuietWrites()
+{
+    std::fill (std::begin (delayQuietWrites), std::end (delayQuietWrites), 0);
+    std::fill (std::begin (chorusQuietWrites), std::end (chorusQuietWrites), 0);
+}
+
+void InstrumentChannel::setIdleWorkSkipped (bool skipped)
+{
+    Channel::setIdleWorkSkipped (skipped);
+
+    // Nothing is counted while the switch is off; the effects run on from their state.
+    forgetQuietWrites();
+    effectsSilent = false;
 }
 
 void InstrumentChannel::setSampleRate (double rate)
@@ -393,6 +570,11 @@ void InstrumentChannel::setSampleRate (double rate)
 
     chorusLineSetSampleRate (*chorusLeft, (float) rate);
     chorusLineSetSampleRate (*chorusRight, (float) rate);
+
+    // The chorus lines now read from where their write index restarts: what lay there
+    // counts again, unless the lines hold only zeros.
+    if (! effectsSilent)
+        std::fill (std::begin (chorusQuietWrites), std::end (chorusQuietWrites), 0);
 
     threeBandEqSetSampleRate (equaliser, (int) rate);
 }

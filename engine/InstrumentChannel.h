@@ -47,6 +47,20 @@ public:
     void endFrame (float* frame) override;
     void setSampleRate (double rate) override;
 
+    // Besides the parameters: only the lanes of sounding voices render, by groups of eight,
+    // and once no voice sounds and the effects' decaying tail has fallen below quietLevel
+    // everywhere in their state, that state is cleared to zeros and silent frames pass
+    // without processing until a voice sounds again. The output is the same as with the
+    // switch off, except after such a cut: there it differs by less than -140 dBFS.
+    void setIdleWorkSkipped (bool skipped) override;
+
+    // Every signal value in the effects' state is below this (about -152 dBFS) before a cut.
+    // The equaliser's cascades rest on a small offset that keeps them from denormal
+    // numbers: they only have to be below -140 dBFS, and their share of the output below
+    // this.
+    static constexpr float quietLevel = 2.5e-8f;
+    static constexpr double equaliserQuietLevel = 1e-7;
+
     // Direct reads of a parameter's plain float value for the voices, without a virtual
     // call: current (smoothed) or target. Index is a valid parameter index.
     float currentPlain (int index) const { return parameters->entries[index].currentValue.f; }
@@ -58,13 +72,18 @@ public:
     // Off (the default): the sounding voices of each frame are rendered side by side in
     // vectorised lanes with polynomial sines, cosines and powers of two, and the delay's
     // filters take their coefficients from the same sine and cosine. On: each voice renders
-    // itself, and the delay filters run, with the straightforward formulas and the maths
-    // library, which the fast path is checked against; it sounds the same and costs several
-    // times as much.
+    // itself, and the delay filters run, with the straightforward formulas: the filters'
+    // coefficients from the maths library's tangent, the sines and powers of two from the
+    // same correctly rounded functions as the lanes, so that the two differ only by what the
+    // voice code does. It sounds the same and costs several times as much.
     void setReferenceRendering (bool on) { referenceRendering = on; }
 
 protected:
     void beginFrame() override;
+    void voiceTaken (SynthBase::Voice& voice) override;
+    void voiceFreed (SynthBase::Voice& voice) override;
+    bool holdsOnlySilence() const override { return effectsSilent; }
+    void skipSilentEndFrames (int count) override;
 
 private:
     using EventHandler = int (*) (InstrumentChannel&, const SynthEvent&);
@@ -106,8 +125,37 @@ private:
 
     void renderVoiceLanes();
 
+    // The delay's loop length in engine frames, computed again only when what it depends
+    // on changed; lines 1 to 4 take their lengths from it.
+    int delayLength();
+    void setDelayLengths();
+    void setDelayFilterCutoffs();
+    void setChorusModulation();
+
+    // The effects' tail: counting quiet writes, deciding when to cut, clearing.
+    void trackQuietWrites (float chorusLeftInput, float chorusRightInput);
+    bool effectsHoldOnlyQuiet() const;
+    void clearEffects();
+    void forgetQuietWrites();
+
+    struct DelayLengthInputs
+    {
+        double tempo = 0.0;
+        float multiplier = -1.0f;
+        double sampleRate = 0.0;
+    } delayLengthInputs;
+    int delayLengthFrames = 1;
+
+    // Writes below quietLevel since the last loud one, per delay line and chorus line.
+    int64_t delayQuietWrites[4] {};
+    int64_t chorusQuietWrites[2] {};
+    int32_t delayHighWater = 1; // the longest loop the delay lines ran since they were cleared
+    bool effectsSilent = true;  // the effects' state is all zeros and no voice sounded since
+
     static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
+    static_assert (voiceCount <= 32, "one bit per lane");
     InstrumentVoiceLanes voiceLanes {};
     InstrumentVoice* laneVoices[voiceCount] {}; // the voice that lives in each lane
+    uint32_t soundingLanes = 0;                 // bit n: the voice of lane n is off the free list
     bool referenceRendering = false;
 };

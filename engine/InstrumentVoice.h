@@ -39,6 +39,9 @@ public:
     bool render (int channelCount, float* out) override;
     void renderTail (int channelCount, float* out) override;
 
+    // The voice's lane in its channel's lanes.
+    int getLane() const { return lane; }
+
     // The frequency the glide has reached, before pitch bend and LFO.
     float getCurrentFrequency() const { return lanes.currentFrequency[lane]; }
 

@@ -14,9 +14,9 @@ constexpr float lowestLowPassDamping = 0.04f;
 // The glide, never past its target, and the LFO's fade-in. A lane that is not sounding
 // may move too: a note-on sets both afresh.
 DSP_LANES_DISPATCH
-void glide (InstrumentVoiceLanes& v, int count)
+void glide (InstrumentVoiceLanes& v, int begin, int end)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const float current = v.currentFrequency[i], target = v.targetFrequency[i], step = v.glideStep[i];
         const float moved = current + step;
@@ -37,13 +37,13 @@ void glide (InstrumentVoiceLanes& v, int count)
 // the bar's phase; one that is not sounding stands still. The switches and `sounding` are
 // 1 or 0, so the products below are exact choices.
 DSP_LANES_DISPATCH
-void prepareLfo (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void prepareLfo (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
     if (in.lfoBarLocked)
     {
         const double synced = in.lfoSyncedFrequency, barPhase = in.lfoBarPhase;
 
-        for (int i = 0; i < count; ++i)
+        for (int i = begin; i < end; ++i)
         {
             v.lfoFrequency[i] = synced * v.lfoKeySync[i] * v.sounding[i];
             const bool follows = (1.0 - v.lfoKeySync[i]) * v.sounding[i] != 0.0;
@@ -54,14 +54,14 @@ void prepareLfo (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
     {
         const double free = in.lfoFrequency;
 
-        for (int i = 0; i < count; ++i)
+        for (int i = begin; i < end; ++i)
             v.lfoFrequency[i] = free * v.sounding[i];
     }
 
     // A term the wheel does not scale is multiplied by 1, which leaves it exact.
     const double wheel = in.modWheel;
 
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         v.lowPassWheel[i] = v.lowPassModWheel[i] * wheel + (1.0 - v.lowPassModWheel[i]);
         v.highPassWheel[i] = v.highPassModWheel[i] * wheel + (1.0 - v.highPassModWheel[i]);
@@ -72,9 +72,9 @@ void prepareLfo (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 
 // The factors the LFO gives the pitch, the gain and both cutoffs.
 DSP_LANES_DISPATCH
-void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void modulate (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const float l = v.lfoValue[i] * v.lfoFade[i];
         v.lowPassFactor[i] = (float) (1.0 + (double) (l * in.lfoLowPass) * v.lowPassWheel[i]);
@@ -86,25 +86,25 @@ void modulate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 
 // base plus the rotation's sine of each lane's phase times the magnitude; a sine with no
 // magnitude adds nothing and is not computed.
-FAST_MATHS_INLINE void swingAround (float* __restrict out, float base, const double* phase, float magnitude, int count)
+FAST_MATHS_INLINE void swingAround (float* __restrict out, float base, const double* phase, float magnitude, int begin, int end)
 {
     if (magnitude != 0.0f)
-        for (int i = 0; i < count; ++i)
+        for (int i = begin; i < end; ++i)
             out[i] = base + fastSinOfFloat ((float) phase[i]) * magnitude;
     else
-        for (int i = 0; i < count; ++i)
+        for (int i = begin; i < end; ++i)
             out[i] = base + 0.0f;
 }
 
 // The rotation of width and shape around their settings.
 DSP_LANES_DISPATCH
-void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void rotate (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
-    swingAround (v.width, in.oscillatorWidth, v.rotationPhaseX, in.rotationMagnitudeX, count);
-    swingAround (v.shape, in.oscillatorShape, v.rotationPhaseY, in.rotationMagnitudeY, count);
+    swingAround (v.width, in.oscillatorWidth, v.rotationPhaseX, in.rotationMagnitudeX, begin, end);
+    swingAround (v.shape, in.oscillatorShape, v.rotationPhaseY, in.rotationMagnitudeY, begin, end);
 
     // A lane that is not sounding adds 0.
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         v.rotationPhaseX[i] += in.rotationStepX * v.sounding[i];
         v.rotationPhaseY[i] += in.rotationStepY * v.sounding[i];
@@ -113,9 +113,9 @@ void rotate (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 
 // The sounding frequency: 2^(1 + pitch term) octaves above the bent note frequency.
 DSP_LANES_DISPATCH
-void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void pitch (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const float frequency = fastExp2OfFloat (v.pitchExponent[i]) * (in.bendFactor * v.currentFrequency[i]);
         v.soundingFrequency[i] = frequency;
@@ -125,11 +125,11 @@ void pitch (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 
 // Oscillator times envelope and gains, and the high-pass settings.
 DSP_LANES_DISPATCH
-void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void amplify (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
     const double damping = in.highPassDamping;
 
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         v.output[i] = v.envelope[i] * v.output[i] * v.gainVelocityFactor[i] * v.gainFactor[i];
 
@@ -142,9 +142,9 @@ void amplify (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
 
 // The low-pass settings, with the decaying offset envelope.
 DSP_LANES_DISPATCH
-void lowPassSettings (InstrumentVoiceLanes& v, int count, const InstrumentFrame in)
+void lowPassSettings (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame in)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const float frequency = v.soundingFrequency[i];
         const float velocityFactor = v.lowPassVelocityFactor[i];
@@ -169,35 +169,35 @@ void lowPassSettings (InstrumentVoiceLanes& v, int count, const InstrumentFrame 
 }
 } // namespace
 
-void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int count, const InstrumentFrame& in, double sampleRate)
+void instrumentVoiceLanesRender (InstrumentVoiceLanes& v, int begin, int end, const InstrumentFrame& in, double sampleRate)
 {
     const double inverseSampleRate = 1.0 / sampleRate;
 
     // The LFO's shape and width are the same for every voice: folded once.
     ShapeOscillator folded {};
     shapeOscillatorSetShape (folded, in.lfoShape, in.lfoWidth);
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         v.lfo.shape[i] = folded.shape;
         v.lfo.width[i] = folded.width;
     }
 
-    glide (v, count);
-    prepareLfo (v, count, in);
-    shapeOscillatorLanesNext (v.lfo, count, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);
-    modulate (v, count, in);
+    glide (v, begin, end);
+    prepareLfo (v, begin, end, in);
+    shapeOscillatorLanesNext (v.lfo, begin, end, inverseSampleRate, v.lfoFrequency, in.lfoPhaseOffset, v.lfoValue);
+    modulate (v, begin, end, in);
 
-    rotate (v, count, in);
-    shapeOscillatorLanesSetShape (v.oscillator, count, v.shape, v.width);
+    rotate (v, begin, end, in);
+    shapeOscillatorLanesSetShape (v.oscillator, begin, end, v.shape, v.width);
 
-    pitch (v, count, in);
-    shapeOscillatorLanesNext (v.oscillator, count, inverseSampleRate, v.oscillatorFrequency, 0.0, v.output);
+    pitch (v, begin, end, in);
+    shapeOscillatorLanesNext (v.oscillator, begin, end, inverseSampleRate, v.oscillatorFrequency, 0.0, v.output);
 
     // The high-pass keeps its memory from note to note; the low-pass and the oscillator
     // start afresh at every note-on, so a silent lane's may change.
-    amplify (v, count, in);
-    twoPoleFilterLanesProcessHighPass (v.highPass, count, sampleRate, v.output, v.sounding);
+    amplify (v, begin, end, in);
+    twoPoleFilterLanesProcessHighPass (v.highPass, begin, end, sampleRate, v.output, v.sounding);
 
-    lowPassSettings (v, count, in);
-    twoPoleFilterLanesProcessLowPass (v.lowPass, count, sampleRate, v.output, nullptr);
+    lowPassSettings (v, begin, end, in);
+    twoPoleFilterLanesProcessLowPass (v.lowPass, begin, end, sampleRate, v.output, nullptr);
 }

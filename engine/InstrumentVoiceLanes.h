@@ -67,6 +67,9 @@ struct alignas (64) InstrumentVoiceLanes
     double oscillatorFrequency[capacity];
 };
 
-// One frame of lanes 0..count - 1 at the given engine rate, with what all voices share.
-// Lanes that are not sounding compute too, but keep their state.
-void instrumentVoiceLanesRender (InstrumentVoiceLanes& lanes, int count, const InstrumentFrame& in, double sampleRate);
+// One frame of lanes begin..end - 1 at the given engine rate, with what all voices share.
+// Lanes that are not sounding compute too, but keep the state a voice carries from note to
+// note (its LFO and rotation phases, its high-pass memory); a note-on sets the rest afresh,
+// so leaving such a lane out changes no voice's sound.
+void instrumentVoiceLanesRender (InstrumentVoiceLanes& lanes, int begin, int end, const InstrumentFrame& in,
+                                 double sampleRate);

@@ -20,3 +20,11 @@ inline int noteLengthIndex (float plain)
 
     return (int) std::min (std::round (plain), (float) (noteLengthCount - 1));
 }
+
+// The note length that a length parameter's normalised value (0..1) selects: the plain
+// value runs linearly over 0..5, so this is the index the synced LFO and delay play.
+// Widgets that show a note length take it from here, so they show what is heard.
+inline int noteLengthIndexOfNormalised (float normalised)
+{
+    return noteLengthIndex (normalised * (float) (noteLengthCount - 1));
+}

@@ -53,6 +53,7 @@ void Channel::initialise (const std::vector<Voice*>& voices)
 
     const int count = std::max (0, getParameterCount());
     parameters = parameterBankCreate ((uint32_t) count, (float) sampleRate);
+    parameterBankSetVisitResting (parameters, ! idleWorkSkipped);
 
     for (int i = 0; i < count; ++i)
     {
@@ -198,6 +199,15 @@ void Channel::setParameterTarget (int index, float normalised, double rampSecond
 
     // A ramp time that is not a number ends the ramp at once, like a zero one.
     const float seconds = std::isfinite (rampSeconds) ? (float) rampSeconds : 0.0f;
+
+    // The host repeats every target at every block: one repeated over a ramp of the same
+    // length, for a parameter at rest, would leave every value as it is.
+    if (parameterBankIsRestingOn (parameters, (uint32_t) index, normalised, seconds))
+    {
+        parameterBankMarkChanged (parameters, (uint32_t) index);
+        return;
+    }
+
     parameterBankEnableRamp (parameters, (uint32_t) index, seconds);
     parameterBankSetTarget (parameters, (uint32_t) index, normalised, true);
     parameterBankMarkChanged (parameters, (uint32_t) index);
@@ -253,6 +263,14 @@ ParameterValue Channel::getParameterCurrentValue (int index) const
 //==============================================================================
 // Frames
 
+void Channel::setIdleWorkSkipped (bool skipped)
+{
+    idleWorkSkipped = skipped;
+
+    if (parameters != nullptr)
+        parameterBankSetVisitResting (parameters, ! skipped);
+}
+
 void Channel::endFrame (float*)
 {
     parameterBankClearChanged (parameters);
@@ -269,6 +287,32 @@ void Channel::setSampleRate (double rate)
 
     if (parameters != nullptr)
         parameterBankSetSampleRate (parameters, (float) rate);
+}
+
+int Channel::countSilentFrames (int frameIndex, int limit) const
+{
+    if (! idleWorkSkipped || limit <= 0 || anyVoiceSounds() || ! holdsOnlySilence())
+        return 0;
+
+    if (nextEvent < blockEventCount)
+        limit = std::min (limit, blockEvents[nextEvent].frameOffset - frameIndex);
+
+    return std::max (0, limit);
+}
+
+void Channel::skipSilentFrames (int count)
+{
+    // Frame by frame while a parameter moves, then all the rest at once.
+    for (; count > 0 && ! parameterBankIsResting (parameters); --count)
+    {
+        parameterBankTick (parameters);
+        skipSilentEndFrames (1);
+    }
+
+    if (count > 0)
+        skipSilentEndFrames (count);
+
+    parameterBankClearChanged (parameters);
 }
 
 void Channel::renderFrame (int frameIndex, float* frame)

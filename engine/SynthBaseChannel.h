@@ -27,9 +27,9 @@ public:
     static constexpr double unknownBarPhase = -1000000.0;
 
     // Engine rates outside this range are limited to it; a rate that is not a positive
-    // number is ignored.
+    // number is ignored. The top is twice 768 kHz, the highest rate audio interfaces offer.
     static constexpr double minimumSampleRate = 1000.0;
-    static constexpr double maximumSampleRate = 1000000.0;
+    static constexpr double maximumSampleRate = 1536000.0;
 
     Channel (LockCallback callback, void* lockContext, double sampleRate);
     virtual ~Channel();
@@ -94,8 +94,24 @@ public:
     // then endFrame.
     void renderFrame (int frameIndex, float* frame);
 
+    // How many frames from frameIndex on, at most `limit`, are sure to be silence: no voice
+    // or tail sounds, the instrument says its effects hold only silence, and no event falls
+    // due before them. 0 while idle work is not skipped.
+    int countSilentFrames (int frameIndex, int limit) const;
+
+    // Passes over `count` frames that countSilentFrames promised, in a few steps: the same
+    // as rendering them one by one, each frame zeros.
+    void skipSilentFrames (int count);
+
     double getSampleRate() const { return sampleRate; }
     int getChannelCount() const { return channelCount; }
+
+    // On (the default), work that cannot change the output is left out: parameters that
+    // rest on their targets are not ticked, and an instrument may skip more of its own.
+    // Off, every frame computes everything; the output is the same, which is what the
+    // switch is for.
+    virtual void setIdleWorkSkipped (bool skipped);
+    bool isIdleWorkSkipped() const { return idleWorkSkipped; }
 
     // The voice a held key is mapped to, or null; for inspection only.
     const Voice* getMappedVoice (int note) const { return isMidiNote (note) ? noteMap[note] : nullptr; }
@@ -114,6 +130,19 @@ protected:
     // what every voice of the frame shares.
     virtual void beginFrame() {}
 
+    // A voice leaves the free list (it will render from now on), or returns to it.
+    virtual void voiceTaken (Voice&) {}
+    virtual void voiceFreed (Voice&) {}
+
+    // Whether the per-frame processing would turn frames of zeros into zeros from now on,
+    // and, if so, the way through `count` such frames without their output (after the
+    // ramps of each frame, or of all of them when no parameter moves).
+    virtual bool holdsOnlySilence() const { return false; }
+    virtual void skipSilentEndFrames (int) {}
+
+    // A voice sounds, or a finished one plays its tail.
+    bool anyVoiceSounds() const { return activeHead != nullptr || ! releaseTails.empty(); }
+
     // The valid engine rate for a requested one, or 0 when the request is to be ignored.
     static double limitSampleRate (double rate);
 
@@ -129,6 +158,7 @@ protected:
     ParameterBank* parameters = nullptr;
     double sampleRate;
     int32_t channelCount = maxChannelCount;
+    bool idleWorkSkipped = true;
 
 private:
     void enterLock (bool alreadyLocked);

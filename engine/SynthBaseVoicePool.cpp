@@ -66,12 +66,14 @@ Voice* Channel::obtainVoice()
         unlink (activeHead, chosen);
         chosen->isFree = 1;
         pushFront (freeHead, chosen);
+        voiceFreed (*chosen);
     }
 
     Voice* voice = freeHead;
     unlink (freeHead, voice);
     voice->isFree = 0;
     pushFront (activeHead, voice);
+    voiceTaken (*voice);
 
     const auto tail = std::find (releaseTails.begin(), releaseTails.end(), voice);
 
@@ -115,6 +117,7 @@ void Channel::finishVoice (Voice* voice)
     unlink (activeHead, voice);
     voice->isFree = 1;
     pushFront (freeHead, voice);
+    voiceFreed (*voice);
     unmapVoice (voice);
 }
 

@@ -1,15 +1,11 @@
 #include "presets/PresetFolders.h"
 
+#include "presets/PlatformFiles.h"
 #include "presets/PresetFileFormat.h"
 #include "presets/PresetNameRule.h"
 #include "toolkit/ProductFolder.h"
 
 #include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -21,17 +17,6 @@ bool isSafeName (const juce::String& name, size_t maxLength)
     // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
     return PresetNameRule::isSafeFileName (name.toRawUTF8(), maxLength);
 }
-
-struct ScopedDescriptor
-{
-    explicit ScopedDescriptor (int d) : fd (d) {}
-    ~ScopedDescriptor()
-    {
-        if (fd >= 0)
-            ::close (fd);
-    }
-    int fd;
-};
 
 // The entry called name in folder. Not getChildFile, which takes a name starting with "~"
 // for a home folder.
@@ -100,41 +85,14 @@ std::unique_ptr<juce::MemoryBlock> PresetFolders::loadFile (const juce::String& 
 
 std::unique_ptr<juce::MemoryBlock> PresetFolders::readSmallRegularFile (const juce::File& file)
 {
-    // Opened without blocking, so that a pipe or device under a preset's name cannot stall
-    // the scan; its type and size are then checked on the open descriptor.
-    ScopedDescriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-
-    if (descriptor.fd < 0)
-        return nullptr;
-
-    struct stat info;
-
-    if (::fstat (descriptor.fd, &info) != 0 || ! S_ISREG (info.st_mode) || info.st_size < 0
-        || (size_t) info.st_size > PresetFileFormat::maxFileSize)
-        return nullptr;
-
-    // One byte more than allowed tells a file that grew since fstat from one that did not.
     auto block = std::make_unique<juce::MemoryBlock> (PresetFileFormat::maxFileSize + 1);
-    auto* bytes = static_cast<char*> (block->getData());
-    size_t total = 0;
+    const auto size = readRegularFile (file.getFullPathName().toRawUTF8(), static_cast<char*> (block->getData()),
+                                       PresetFileFormat::maxFileSize);
 
-    while (total < block->getSize())
-    {
-        const auto got = ::read (descriptor.fd, bytes + total, block->getSize() - total);
-
-        if (got < 0)
-            return nullptr;
-
-        if (got == 0)
-            break;
-
-        total += (size_t) got;
-    }
-
-    if (total > PresetFileFormat::maxFileSize)
+    if (! size.has_value())
         return nullptr;
 
-    block->setSize (total);
+    block->setSize (*size);
     return block;
 }
 
@@ -143,33 +101,23 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     if (! folder.isDirectory())
         return {};
 
-#if JUCE_WINDOWS
-    auto entries = folder.findChildFiles (kind, false, wildcard);
-#else
-    // JUCE 7.0.5 writes past the end of the string it makes from a listed name that is not
-    // UTF-8 (say "\x80 Pad.tavokpreset", unpacked from an archive made on Windows), so the
-    // names are read here and such ones passed over: no preset name can be one.
+    // Names that are not UTF-8 (a preset unpacked from an archive made elsewhere may be
+    // called "\x80 Pad") are passed over: none can be a preset's name, and JUCE 7.0.5 writes
+    // past the end of the string it makes from some of them, so its own listing is not used.
+    // Preset names are matched in any letter case.
     juce::Array<juce::File> entries;
 
-    if (auto* directory = ::opendir (folder.getFullPathName().toRawUTF8()))
+    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
     {
-        while (const auto* entry = ::readdir (directory))
-        {
-            const std::string_view name (entry->d_name);
+        if (! PresetNameRule::isWellFormedUtf8 (name))
+            continue;
 
-            if (name == "." || name == ".." || ! PresetNameRule::isWellFormedUtf8 (name))
-                continue;
+        const auto file = childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size()));
+        const int found = file.isDirectory() ? juce::File::findDirectories : juce::File::findFiles;
 
-            const auto file = childOf (folder, juce::String::fromUTF8 (entry->d_name));
-            const int found = file.isDirectory() ? juce::File::findDirectories : juce::File::findFiles;
-
-            if ((kind & found) != 0 && file.getFileName().matchesWildcard (wildcard, ! juce::File::areFileNamesCaseSensitive()))
-                entries.add (file);
-        }
-
-        ::closedir (directory);
+        if ((kind & found) != 0 && file.getFileName().matchesWildcard (wildcard, true))
+            entries.add (file);
     }
-#endif
 
     struct UpperCasePathOrder
     {
@@ -227,16 +175,23 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
             step.createDirectory(); // a failure shows as a failed write below
     }
 
-    if (target.isDirectory())
+    return replaceFile (target, data);
+}
+
+bool PresetFolders::replaceFile (const juce::File& target, const juce::MemoryBlock& data)
+{
+    if (data.isEmpty() || target.getFullPathName().isEmpty() || target.isDirectory())
         return false;
 
     // The old file stays untouched until the new one is complete beside it; the rename
     // then replaces it in one step. The temporary name does not end in the preset
-    // extension, so a leftover from a crash is never listed as a preset.
-    juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + fileName, ".tmp", false));
+    // extension, so a leftover from a crash is never listed as a preset; the temporary
+    // file is deleted when anything fails.
+    const auto folder = target.getParentDirectory();
+    juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + target.getFileName(), ".tmp", false));
 
     if (! writeWholeFile (temporary.getFile(), data))
         return false;
 
-    return temporary.overwriteTargetFileWithTemporary();
+    return renameReplacing (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
 }

@@ -28,9 +28,15 @@ public:
     static std::unique_ptr<juce::MemoryBlock> readSmallRegularFile (const juce::File& file);
 
     // The entries of one folder of the given kind (juce::File::findDirectories or
-    // juce::File::findFiles) matching the wildcard, hidden ones included, ordered by their
-    // upper-cased paths.
+    // juce::File::findFiles) matching the wildcard in any letter case (a preset copied from
+    // another system as "X.TAVOKPRESET" is still a preset), hidden ones included, ordered by
+    // their upper-cased paths.
     static juce::Array<juce::File> listFolder (const juce::File& folder, int kind, const juce::String& wildcard);
+
+    // Replaces (or creates) the file with the data: written whole into a temporary file
+    // beside it, which is then renamed over the target, so a failed write leaves the old
+    // file as it was and no partial file behind. True only when every byte is in place.
+    static bool replaceFile (const juce::File& target, const juce::MemoryBlock& data);
 
     // Writes the data as fileName in the relative folder below the user base folder,
     // creating the folders on the way, through a temporary file that replaces the target

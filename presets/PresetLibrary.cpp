@@ -219,6 +219,11 @@ void PresetLibrary::addPresetHeader (juce::MemoryBlock& block) const
     block.insert (header, sizeof (header), 0);
 }
 
+bool PresetLibrary::writePresetFileTo (const juce::File& target, const juce::MemoryBlock& fileData) const
+{
+    return PresetFolders::replaceFile (target, fileData);
+}
+
 //==============================================================================
 bool PresetLibrary::selectPreset (const juce::String& bankName, const juce::String& presetName)
 {
@@ -258,33 +263,70 @@ PresetRecord PresetLibrary::failureRecord()
     return record;
 }
 
-PresetRecord PresetLibrary::selectNextPreset()
+// Where a step from the current preset lands: false when no step is possible. The place
+// may lie in an empty bank, where nothing can be selected.
+bool PresetLibrary::findStep (bool forward, int& bank, int& index) const
 {
-    if (! hasNextPreset())
-        return failureRecord();
-
     const auto c = currentPreset.bank, i = currentPreset.index;
 
-    if (i == getPresetsInBank (c).size() - 1)
-        selectPresetAt (c + 1, 0);
-    else
-        selectPresetAt (c, i + 1);
+    if (forward)
+    {
+        if (! hasNextPreset())
+            return false;
 
+        const auto atEnd = i == getPresetsInBank (c).size() - 1;
+        bank = atEnd ? c + 1 : c;
+        index = atEnd ? 0 : i + 1;
+        return true;
+    }
+
+    if (! currentPreset.valid || (c <= 0 && i <= 0))
+        return false;
+
+    bank = i > 0 ? c : c - 1;
+    index = i > 0 ? i - 1 : getPresetsInBank (c - 1).size() - 1;
+    return true;
+}
+
+PresetRecord PresetLibrary::findStepRecord (bool forward) const
+{
+    int bank = 0, index = 0;
+
+    if (! findStep (forward, bank, index))
+        return failureRecord();
+
+    return presetExists (bank, index) ? banks.getReference (bank).presets.getReference (index) : currentPreset;
+}
+
+PresetRecord PresetLibrary::findNextPreset() const
+{
+    return findStepRecord (true);
+}
+
+PresetRecord PresetLibrary::findPreviousPreset() const
+{
+    return findStepRecord (false);
+}
+
+PresetRecord PresetLibrary::selectNextPreset()
+{
+    int bank = 0, index = 0;
+
+    if (! findStep (true, bank, index))
+        return failureRecord();
+
+    selectPresetAt (bank, index); // unchanged when the step lands in an empty bank
     return currentPreset;
 }
 
 PresetRecord PresetLibrary::selectPreviousPreset()
 {
-    const auto c = currentPreset.bank, i = currentPreset.index;
+    int bank = 0, index = 0;
 
-    if (! currentPreset.valid || (c <= 0 && i <= 0))
+    if (! findStep (false, bank, index))
         return failureRecord();
 
-    if (i > 0)
-        selectPresetAt (c, i - 1);
-    else
-        selectPresetAt (c - 1, getPresetsInBank (c - 1).size() - 1);
-
+    selectPresetAt (bank, index);
     return currentPreset;
 }
 

@@ -25,6 +25,7 @@ public:
     bool rescanBank (int bank);
     static juce::String makeDisplayName (const juce::String& name, bool keepPrefix);
 
+    const juce::String& getFileExtension() const { return fileExtension; }
     juce::Array<PresetBank> getBanks() const { return banks; }
     juce::Array<PresetRecord> getPresetsInBank (int bank) const;
     PresetRecord getCurrentPreset() const { return currentPreset; }
@@ -37,11 +38,22 @@ public:
     PresetRecord findPreset (const juce::String& name, int bank) const;
     bool hasNextPreset() const;
 
+    // The records that selectNextPreset and selectPreviousPreset would move to, without
+    // moving: the failure record "error" when no step is possible, the current preset when
+    // the step would land in an empty bank. A caller can load a preset before it selects it.
+    PresetRecord findNextPreset() const;
+    PresetRecord findPreviousPreset() const;
+
     bool isValidPresetFile (const juce::String& path) const;
     std::unique_ptr<juce::MemoryBlock> readPresetFile (int bank, int index) const;
     std::unique_ptr<juce::MemoryBlock> loadPresetData (int bank, int index) const;
     std::unique_ptr<juce::MemoryBlock> parsePresetData (const void* data, int size) const;
     void addPresetHeader (juce::MemoryBlock& block) const;
+
+    // Writes a whole preset file (header and state block) to a place the user chose, such
+    // as an export: replaced in one step, so a failed write leaves the old file whole.
+    // True only when every byte is in place.
+    bool writePresetFileTo (const juce::File& target, const juce::MemoryBlock& fileData) const;
 
     bool selectPreset (const juce::String& bankName, const juce::String& presetName);
     bool selectPresetAt (int bank, int index);
@@ -64,6 +76,8 @@ private:
     bool isUserBank (int bank) const;
     std::unique_ptr<juce::MemoryBlock> extractPayload (std::unique_ptr<juce::MemoryBlock> block) const;
     static PresetRecord failureRecord();
+    bool findStep (bool forward, int& bank, int& index) const;
+    PresetRecord findStepRecord (bool forward) const;
 
     const juce::uint32 headerVersion;
     const juce::String& fileExtension;

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // A preset name becomes a file name in the user's preset folder, so it must name one file
-// there and nothing else, on every system a preset may travel to. Shared by the preset
-// library (names a user types) and the factory preset tool.
+// there and nothing else, on every system a preset may travel to: a preset saved here may
+// be shared with someone on Windows, whose file names cannot hold : * ? " < > |. Shared by
+// the preset library (names a user types) and the factory preset tool.
 namespace PresetNameRule
 {
 constexpr size_t maxCharacters = 128;
@@ -108,9 +109,28 @@ inline bool isDeviceName (std::string_view name)
     return false;
 }
 
+// Characters that no Windows file name may hold, besides the separators and control
+// characters.
+inline bool isReservedCharacter (int32_t cp)
+{
+    switch (cp)
+    {
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+            return true;
+        default:
+            return false;
+    }
+}
+
 // True when the UTF-8 text names one file in a folder: not empty, at most maxLength
-// characters, no "/" or "\", no NUL or other control character, not "." or "..",
-// no leading or trailing space or dot, and not a Windows device name.
+// characters, no "/" or "\", none of : * ? " < > |, no NUL or other control character,
+// not "." or "..", no leading or trailing space or dot, and not a Windows device name.
 inline bool isSafeFileName (std::string_view name, size_t maxLength)
 {
     if (name.empty())
@@ -127,7 +147,7 @@ inline bool isSafeFileName (std::string_view name, size_t maxLength)
     {
         const auto cp = nextCodePoint (name, pos);
 
-        if (cp < 0x20 || cp == '/' || cp == '\\' || (cp >= 0x7F && cp <= 0x9F))
+        if (cp < 0x20 || cp == '/' || cp == '\\' || (cp >= 0x7F && cp <= 0x9F) || isReservedCharacter (cp))
             return false; // malformed UTF-8 is -1 and lands here too
 
         if (++characters > maxLength)

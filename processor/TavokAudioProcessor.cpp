@@ -1,9 +1,11 @@
 #include "processor/TavokAudioProcessor.h"
 
+#include "editor/TavokAudioProcessorEditor.h"
 #include "engine/InstrumentChannel.h"
 #include "presets/PresetLibrary.h"
 #include "processor/StateBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -60,14 +62,27 @@ bool TavokAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) co
     return out == juce::AudioChannelSet::mono() || out == juce::AudioChannelSet::stereo();
 }
 
+bool TavokAudioProcessor::canPlayAt (double hostRate)
+{
+    const double engineRate = 2.0 * hostRate;
+    return engineRate >= SynthBase::Channel::minimumSampleRate && engineRate <= SynthBase::Channel::maximumSampleRate;
+}
+
 void TavokAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     // A rate that is not a positive number would give the engine and the bar length
-    // nothing to work with: the last good rate stays.
+    // nothing to work with: the last good rate stays. One the engine cannot run at twice
+    // is refused: the ramps and the bar length would count at the host's rate while the
+    // engine runs at another, and every note would sound out of tune.
     if (std::isfinite (sampleRate) && sampleRate > 0.0)
     {
-        hostSampleRate = sampleRate;
-        engine->setSampleRate (2.0 * sampleRate);
+        hostRateSupported = canPlayAt (sampleRate);
+
+        if (hostRateSupported)
+        {
+            hostSampleRate = sampleRate;
+            engine->setSampleRate (2.0 * sampleRate);
+        }
     }
 
     // Room for the largest block the host announced, so that the audio thread does not
@@ -84,6 +99,12 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 {
     juce::ScopedNoDenormals noDenormals;
     const int numSamples = buffer.getNumSamples();
+
+    if (! hostRateSupported)
+    {
+        buffer.clear();
+        return;
+    }
 
     // A block of no samples (hosts use them to pass parameter changes) has no duration
     // to ramp over and no frame to play events in: its MIDI waits in the engine's queue
@@ -104,8 +125,9 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     renderBuffer.setSize (2, numFrames, false, false, true);
 
     readPlayHead();
-    renderFrames (numFrames, buffer.getNumChannels() > 1);
-    writeOutput (buffer);
+
+    const bool silent = renderFrames (numFrames, buffer.getNumChannels() > 1);
+    writeOutput (buffer, silent);
 }
 
 void TavokAudioProcessor::setParameterTargets (int numSamples)
@@ -114,8 +136,9 @@ void TavokAudioProcessor::setParameterTargets (int numSamples)
     // by halving the remaining distance each block.
     const double rampSeconds = (2.0 * numSamples) / hostSampleRate;
 
+    // The plain value is the normalised one (see `parameters`), and a plain read is cheaper.
     for (int i = 0; i < (int) parameters.size(); ++i)
-        engine->setParameterTarget (i, parameters[(size_t) i]->getValue(), rampSeconds);
+        engine->setParameterTarget (i, parameters[(size_t) i]->get(), rampSeconds);
 }
 
 void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
@@ -172,7 +195,7 @@ void TavokAudioProcessor::readPlayHead()
             playPosition = *timeInSamples * 2;
 }
 
-void TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
+bool TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
 {
     // A four-beat bar in engine frames; only needed once a position is known, and then a
     // tempo of at least the minimum has been reported.
@@ -181,33 +204,63 @@ void TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
     if (playPosition != noPosition)
         barLength = 4 * (uint64_t) (60.0 / lastTempo * 2.0 * hostSampleRate);
 
+    const bool barKnown = playPosition != noPosition && barLength != 0;
+
+    if (! barKnown)
+        engine->barPhase = SynthBase::Channel::unknownBarPhase;
+
+    // The position runs 1..barLength: (position mod barLength) + 1 at every frame. Its first
+    // step takes the remainder of wherever the host put it, the later ones just wrap.
+    const auto advanceBar = [this, barLength] (int frames) {
+        const auto first = ((uint64_t) playPosition % barLength) + 1;
+        playPosition = (int64_t) ((first - 1 + (uint64_t) (frames - 1)) % barLength + 1);
+        engine->barPhase = (double) playPosition / (double) barLength;
+    };
+
     float* left = renderBuffer.getWritePointer (0);
     float* right = renderBuffer.getWritePointer (1);
+    bool allSilent = true;
 
-    for (int i = 0; i < numFrames; ++i)
+    for (int i = 0; i < numFrames;)
     {
+        // Frames the engine promises to be silence pass in one step.
+        if (const int silent = engine->countSilentFrames (i, numFrames - i); silent > 0)
+        {
+            if (barKnown)
+                advanceBar (silent);
+
+            engine->skipSilentFrames (silent);
+
+            if (silent < numFrames)
+            {
+                std::fill (left + i, left + i + silent, 0.0f);
+                std::fill (right + i, right + i + silent, 0.0f);
+            }
+
+            i += silent;
+            continue;
+        }
+
+        allSilent = false;
+
+        if (barKnown)
+            advanceBar (1);
+
         float frame[2] = { 0.0f, 0.0f };
-
-        if (playPosition == noPosition || barLength == 0)
-        {
-            engine->barPhase = SynthBase::Channel::unknownBarPhase;
-        }
-        else
-        {
-            playPosition = (int64_t) (((uint64_t) playPosition % barLength) + 1);
-            engine->barPhase = (double) playPosition / (double) barLength;
-        }
-
         engine->renderFrame (i, frame);
 
         left[i] = frame[0];
 
         if (renderRight)
             right[i] = frame[1];
+
+        ++i;
     }
+
+    return allSilent;
 }
 
-void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer)
+void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer, bool silent)
 {
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
@@ -221,22 +274,39 @@ void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer)
     float* outLeft = buffer.getWritePointer (0);
     float* outRight = numChannels > 1 && getTotalNumOutputChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
 
-    for (int j = 0; j < numSamples; ++j)
-        outLeft[j] = left[2 * j];
+    if (silent)
+    {
+        std::fill (outLeft, outLeft + numSamples, 0.0f);
 
-    if (outRight != nullptr)
+        if (outRight != nullptr)
+            std::fill (outRight, outRight + numSamples, 0.0f);
+    }
+    else
+    {
         for (int j = 0; j < numSamples; ++j)
-            outRight[j] = right[2 * j];
+            outLeft[j] = left[2 * j];
 
+        if (outRight != nullptr)
+            for (int j = 0; j < numSamples; ++j)
+                outRight[j] = right[2 * j];
+    }
+
+    // Zeros raise no peak.
     float newPeakLeft = peakLeft.load (std::memory_order_relaxed);
 
-    for (int j = 0; j < numSamples; ++j)
-        newPeakLeft = juce::jmax (newPeakLeft, std::abs (outLeft[j]));
+    if (! silent)
+    {
+        for (int j = 0; j < numSamples; ++j)
+            newPeakLeft = juce::jmax (newPeakLeft, std::abs (outLeft[j]));
 
-    peakLeft.store (newPeakLeft, std::memory_order_relaxed);
+        peakLeft.store (newPeakLeft, std::memory_order_relaxed);
+    }
 
     if (numChannels == 2)
     {
+        if (silent && outRight != nullptr)
+            return;
+
         const float* readRight = buffer.getReadPointer (1);
         float newPeakRight = peakRight.load (std::memory_order_relaxed);
 
@@ -256,7 +326,7 @@ void TavokAudioProcessor::writeParameterState (juce::MemoryBlock& destination, b
     std::array<float, parameterCount> values {};
 
     for (size_t i = 0; i < parameters.size(); ++i)
-        values[i] = parameters[i]->getValue();
+        values[i] = static_cast<juce::AudioProcessorParameter*> (parameters[i])->getValue();
 
     StateBlock::append (destination, values.data(), (int) values.size());
 }
@@ -267,7 +337,10 @@ void TavokAudioProcessor::readParameterState (const void* data, int sizeInBytes,
     StateBlock::read (data, sizeInBytes, values.data(), (int) values.size());
 
     for (size_t i = 0; i < parameters.size(); ++i)
-        parameters[i]->setValueNotifyingHost (StateBlock::sanitise (values[i], parameters[i]->getDefaultValue()));
+    {
+        auto& parameter = static_cast<juce::AudioProcessorParameter&> (*parameters[i]);
+        parameter.setValueNotifyingHost (StateBlock::sanitise (values[i], parameter.getDefaultValue()));
+    }
 }
 
 void TavokAudioProcessor::triggerNoteOn (int note, float velocity)
@@ -292,7 +365,7 @@ void TavokAudioProcessor::lockEngineCallback (bool enter, void* context)
 
 juce::AudioProcessorEditor* TavokAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TavokAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -44,6 +44,12 @@ public:
     // The play position before a host has reported one.
     static constexpr int64_t noPosition = -1000000;
 
+    // Whether the engine plays at twice this host rate. At a rate it cannot play (beyond
+    // 768 kHz, or below 500 Hz) the instrument refuses: it stays silent and leaves its
+    // engine alone rather than play out of tune, until a rate it can play comes.
+    static bool canPlayAt (double hostRate);
+    bool isHostRateSupported() const { return hostRateSupported; }
+
     // Host tempo limits, in beats per minute, and the tempo assumed when a play head gives
     // a position without one.
     static constexpr double minimumTempo = 60.0;
@@ -64,10 +70,14 @@ private:
     void setParameterTargets (int numSamples);
     void handleMidi (const juce::MidiBuffer& midi);
     void readPlayHead();
-    void renderFrames (int numFrames, bool renderRight);
-    void writeOutput (juce::AudioBuffer<float>& buffer);
+    // Renders the block's engine frames; true when every one of them was silent (and the
+    // render buffer then holds nothing of them).
+    bool renderFrames (int numFrames, bool renderRight);
+    // Decimates the render buffer into the host's, or writes zeros for a silent block.
+    void writeOutput (juce::AudioBuffer<float>& buffer, bool silent);
 
     double hostSampleRate = 44100.0;
+    bool hostRateSupported = true;
     int64_t playPosition = noPosition;
     double lastTempo = 0.0;
     juce::AudioBuffer<float> renderBuffer;
@@ -75,8 +85,9 @@ private:
     std::unique_ptr<SynthBase::Channel> engine;
     juce::String presetExtension { PresetFileFormat::fileExtension };
     juce::String sharedGroupId { "com.morvalden.tavok.shared" };
-    // The 55 parameters as the host sees them (normalised values 0..1).
-    std::array<juce::AudioProcessorParameter*, parameterCount> parameters {};
+    // The 55 parameters as the host sees them (normalised values 0..1). Each one's range is
+    // 0..1 without skew or steps, so its plain value is its normalised value.
+    std::array<juce::AudioParameterFloat*, parameterCount> parameters {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavokAudioProcessor)
 };

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Installs every Debian package the build, the tests and the tools need.
+# Installs every Debian package the build, the tests and the tools need, the Windows
+# build's included (MinGW-w64, Wine, NSIS; dpkg-dev unpacks the source packages of the
+# libraries scripts/windows-deps.sh builds for it).
 # Idempotent; run as root (or through sudo) on Debian 12.
 set -eu
 
@@ -10,7 +12,10 @@ PACKAGES="
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev libxcomposite-dev
   libpng-dev libjpeg-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps imagemagick sox xdotool
+  xvfb xauth twm jalv jackd2 lilv-utils sordi x11-apps x11-utils imagemagick sox xdotool
+  libfftw3-dev
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+  dpkg-dev wine wine64 nsis
 "
 
 SUDO=""

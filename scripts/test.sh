@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The 64-bit Windows modules and installer, cross-built with MinGW-w64 in build-windows/
+# and tested under Wine.
+./scripts/build-windows.sh
+ctest --test-dir build-windows --output-on-failure -j "$jobs"
+
 # Every area's tests again in one clang build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, JUCE's module code included, with the fuzz targets: each
 # replays its seed corpus and fuzzes for a bounded time (TAVOK_FUZZ_SECONDS). Hosts cannot

@@ -99,14 +99,30 @@ namespace NoteState
 inline constexpr int off = 0, on = 1, pressed = 2;
 }
 
+// The fixed-size knob names its marks styles other than "marks_range" and "shadow" with
+// this word. No entry carries it: such a knob draws without its background artwork.
+inline constexpr const char* knobOtherMarksWord = "grid";
+
+// Knob picture names from their words. Names made of words other than the ones above are
+// not in the archive.
+inline std::string knobFrontName (const std::string& sizeWord)
+{
+    return "knob_" + sizeWord + "_front.png";
+}
+
+inline std::string knobMarksName (const std::string& sizeWord, const std::string& marksWord)
+{
+    return "knob_" + sizeWord + "_" + marksWord + ".png";
+}
+
 inline std::string knobFrontName (int sizeIndex)
 {
-    return std::string ("knob_") + knobSizeWords[sizeIndex] + "_front.png";
+    return knobFrontName (std::string (knobSizeWords[sizeIndex]));
 }
 
 inline std::string knobMarksName (int sizeIndex, int marksIndex)
 {
-    return std::string ("knob_") + knobSizeWords[sizeIndex] + "_" + knobMarksWords[marksIndex] + ".png";
+    return knobMarksName (std::string (knobSizeWords[sizeIndex]), std::string (knobMarksWords[marksIndex]));
 }
 
 inline std::string tabPictureName (int tab, int state)

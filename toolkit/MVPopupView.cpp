@@ -29,21 +29,9 @@ void MVPopupView::setBoxImage (juce::Image box)
         return;
     }
 
-    // The corners are the picture's quarters; the strips are two pixels taken at the middle.
-    const auto a = box.getWidth() / 2;
-    const auto b = box.getHeight() / 2;
-
-    pieces.topLeft = box.getClippedImage ({ 0, 0, a, b });
-    pieces.left = box.getClippedImage ({ 0, b - 2, a, 2 });
-    pieces.bottomLeft = box.getClippedImage ({ 0, b, a, b });
-    pieces.top = box.getClippedImage ({ a - 1, 0, 2, b });
-    pieces.bottom = box.getClippedImage ({ a - 1, b, 2, b });
-    pieces.topRight = box.getClippedImage ({ a, 0, a, b });
-    pieces.right = box.getClippedImage ({ a, b - 1, a, 2 });
-    pieces.bottomRight = box.getClippedImage ({ a, b, a, b });
-
-    cornerSize = (float) a * 0.5f;
-    boxColour = box.getPixelAt (a, b);
+    pieces = BoxPieces::cutInQuarters (box);
+    cornerSize = pieces.cornerSize;
+    boxColour = pieces.centreColour;
     hasBox = true;
 }
 
@@ -52,14 +40,18 @@ void MVPopupView::show()
     if (parent == nullptr)
         return;
 
+    // Added, or when already shown brought back above any sibling added since: adding a
+    // child that is already there does not move it.
     if (showPlate)
     {
         plate.setVisible (true);
         parent->addAndMakeVisible (plate);
+        plate.toFront (false);
     }
 
     setVisible (true);
     parent->addAndMakeVisible (this);
+    toFront (false);
     resized();
     repaint();
 }
@@ -90,11 +82,8 @@ void MVPopupView::paintBackground (juce::Graphics& g, float w, float h)
         return;
     }
 
-    const auto c = cornerSize;
     g.fillAll (juce::Colour (0x00000000));
-    pieces.draw (g, c, w, h);
-    g.setColour (boxColour);
-    g.fillRect (c, c, w - 2.0f * c, h - 2.0f * c);
+    pieces.draw (g, { 0.0f, 0.0f, w, h });
 }
 
 void MVPopupView::resized()

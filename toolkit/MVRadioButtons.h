@@ -68,7 +68,7 @@ public:
     ~MVRadioButtons() override;
 
     // The button that a value selects, by the index mode.
-    int valueToIndex (float v) const;
+    virtual int valueToIndex (float v) const;
     // The value that a click on button `id` sets, by the index mode.
     float indexToValue (int id) const;
 

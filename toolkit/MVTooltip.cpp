@@ -181,30 +181,8 @@ LumoraTooltip::LumoraTooltip (AssetArchive& archive)
 
 void LumoraTooltip::sliceBoxImage (const juce::Image& box)
 {
-    pieces = {};
-    cornerSize = 0.0f;
-    centreColour = juce::Colour (0x00000000);
+    pieces = BoxPieces::cutInThirds (box);
     hasBox = box.isValid();
-
-    if (! hasBox)
-        return;
-
-    const auto c = box.getWidth() / 3;
-    const auto d = box.getHeight() / 3;
-    const auto hw = box.getWidth() / 2;
-    const auto hh = box.getHeight() / 2;
-
-    pieces.topLeft = box.getClippedImage ({ 0, 0, c, d });
-    pieces.left = box.getClippedImage ({ 0, hh - 2, c, 2 });
-    pieces.bottomLeft = box.getClippedImage ({ 0, 2 * d, c, d });
-    pieces.top = box.getClippedImage ({ hw - 1, 0, 2, d });
-    pieces.bottom = box.getClippedImage ({ hw - 1, 2 * d, 2, d });
-    pieces.topRight = box.getClippedImage ({ 2 * c, 0, c, d });
-    pieces.right = box.getClippedImage ({ 2 * c, hh - 1, c, 2 });
-    pieces.bottomRight = box.getClippedImage ({ 2 * c, 2 * d, c, d });
-
-    cornerSize = (float) c;
-    centreColour = box.getPixelAt (hw, hh);
 }
 
 void LumoraTooltip::show (juce::Component* target, int width, int, int position, float gap,
@@ -221,10 +199,7 @@ void LumoraTooltip::paintBox (juce::Graphics& g)
 
     if (hasBox)
     {
-        const auto c = cornerSize;
-        pieces.draw (g, c, w, h);
-        g.setColour (centreColour);
-        g.fillRect (c, c, w - 2.0f * c, h - 2.0f * c);
+        pieces.draw (g, getLocalBounds().toFloat());
     }
     else
     {

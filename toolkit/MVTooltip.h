@@ -72,16 +72,15 @@ public:
     void paintText (juce::Graphics& g) override;
 
     bool hasBoxImage() const noexcept { return hasBox; }
-    float getCornerSize() const noexcept { return cornerSize; }
-    juce::Colour getCentreColour() const noexcept { return centreColour; }
+    float getCornerSize() const noexcept { return pieces.cornerSize; }
+    juce::Colour getCentreColour() const noexcept { return pieces.centreColour; }
     const BoxPieces& getPieces() const noexcept { return pieces; }
 
 private:
-    juce::Colour centreColour { 0x00000000 };
+    // The box's pieces, corner size and centre colour, cut in thirds.
     BoxPieces pieces;
     bool arrowVisible = false;
     juce::Image arrowImage;
-    float cornerSize = 0.0f;
     juce::Font textFont;
     bool hasBox = false;
 };

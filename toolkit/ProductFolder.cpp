@@ -15,14 +15,20 @@ juce::File absoluteFolderFromEnvironment (const char* variable)
     return juce::File (path);
 }
 
-// The folder below which the maker's products keep their data: the user's data folder,
-// $XDG_DATA_HOME or ~/.local/share.
+// The folder below which the maker's products keep their data. Windows: the common
+// application-data folder (C:\ProgramData), which every user of the machine shares. Linux
+// has no such folder that users may write to: the user's data folder, $XDG_DATA_HOME or
+// ~/.local/share.
 juce::File getDataFolder()
 {
+#if JUCE_WINDOWS
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory);
+#else
     if (const auto dataHome = absoluteFolderFromEnvironment ("XDG_DATA_HOME"); dataHome != juce::File())
         return dataHome;
 
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".local/share");
+#endif
 }
 }
 

@@ -43,8 +43,8 @@ static void shapeOscillatorLanesSample (benchmark::State& state)
         {
             for (int i = 0; i < lanes; ++i)
                 shape[i] = 0.2f + 1e-4f * (float) n;
-            shapeOscillatorLanesSetShape (oscillators, lanes, shape, width);
-            shapeOscillatorLanesNext (oscillators, lanes, 1.0 / 88200.0, frequency, 0.0, out);
+            shapeOscillatorLanesSetShape (oscillators, 0, lanes, shape, width);
+            shapeOscillatorLanesNext (oscillators, 0, lanes, 1.0 / 88200.0, frequency, 0.0, out);
             sum += out[n % lanes];
         }
         benchmark::DoNotOptimize (sum);

@@ -51,9 +51,9 @@ static void twoPoleFilterLanesSample (benchmark::State& state)
                 samples[i] = input[(size_t) ((n + i) % benchBlockSize)];
             }
             if (highPass)
-                twoPoleFilterLanesProcessHighPass (filters, lanes, 88200.0, samples, nullptr);
+                twoPoleFilterLanesProcessHighPass (filters, 0, lanes, 88200.0, samples, nullptr);
             else
-                twoPoleFilterLanesProcessLowPass (filters, lanes, 88200.0, samples, nullptr);
+                twoPoleFilterLanesProcessLowPass (filters, 0, lanes, 88200.0, samples, nullptr);
             sum += samples[n % lanes];
         }
         benchmark::DoNotOptimize (sum);

@@ -8,19 +8,20 @@
 #include <memory>
 #include <vector>
 
-// 32 sustained voices with every effect on, rendered as the processor does (one block of
-// host samples at a time, two engine frames per host sample), against a reference loop of 32
-// bare voices (a sine oscillator and a biquad low-pass each) at the same engine rate.
+// The engine with every effect on, driven as the processor drives it (every parameter's
+// target at every block of 512 host samples, two engine frames per host sample, silent
+// frames passed over in spans), under three loads: silence (no note ever played), one
+// sustained voice and all 32. Voices are measured against a reference loop of as many bare
+// voices (a sine oscillator and a biquad low-pass each) at the same engine rate.
 //
-// Counters: ns per voice-frame, the real-time factor (seconds of audio per second of one
-// core) and the engine's cost as a multiple of the reference loop's.
+// Counters: ns per engine frame and per voice-frame, the real-time factor (seconds of audio
+// per second of one core) and the engine's cost as a multiple of the reference loop's.
 
 namespace
 {
-constexpr int voices = InstrumentChannel::voiceCount;
 constexpr int hostBlock = 512;
 
-std::unique_ptr<InstrumentChannel> makeBusyEngine (double hostRate)
+std::unique_ptr<InstrumentChannel> makeBusyEngine (double hostRate, int voices)
 {
     auto engine = std::make_unique<InstrumentChannel> (nullptr, nullptr);
     engine->setSampleRate (2.0 * hostRate);
@@ -49,8 +50,36 @@ std::unique_ptr<InstrumentChannel> makeBusyEngine (double hostRate)
     for (int i = 0; i < voices; ++i)
         engine->noteOn (1, 36 + i * 2, 0.8f, 0, false);
 
-    engine->beginBlock();
     return engine;
+}
+
+// One host block as the processor renders it: the targets, then the frames, those the
+// engine promises silent in spans.
+float renderBlock (InstrumentChannel& engine, const float* targets, double hostRate)
+{
+    for (int p = 0; p < (int) parameterCount; ++p)
+        engine.setParameterTarget (p, targets[p], (2.0 * hostBlock) / hostRate);
+
+    engine.beginBlock();
+    float sum = 0.0f;
+    constexpr int frames = 2 * hostBlock;
+
+    for (int i = 0; i < frames;)
+    {
+        if (const int silent = engine.countSilentFrames (i, frames - i); silent > 0)
+        {
+            engine.skipSilentFrames (silent);
+            i += silent;
+            continue;
+        }
+
+        float frame[2] = {};
+        engine.barPhase = (double) i / frames;
+        engine.renderFrame (i++, frame);
+        sum += frame[0];
+    }
+
+    return sum;
 }
 
 struct BareVoice
@@ -89,11 +118,17 @@ struct BareVoice
 
 void engineAgainstBareVoices (benchmark::State& state)
 {
-    const double hostRate = (double) state.range (0);
+    const int voices = (int) state.range (0);
+    const double hostRate = (double) state.range (1);
     const double engineRate = 2.0 * hostRate;
     const int frames = 2 * hostBlock;
 
-    auto engine = makeBusyEngine (hostRate);
+    auto engine = makeBusyEngine (hostRate, voices);
+
+    // The targets the engine holds after its set-up, as a host would send them back.
+    float targets[parameterCount];
+    for (int p = 0; p < (int) parameterCount; ++p)
+        targets[p] = engine->getParameterTarget (p);
 
     std::vector<BareVoice> bare;
     for (int i = 0; i < voices; ++i)
@@ -106,19 +141,10 @@ void engineAgainstBareVoices (benchmark::State& state)
     for (auto _ : state)
     {
         auto start = Clock::now();
-        engine->beginBlock();
-
-        for (int i = 0; i < frames; ++i)
-        {
-            float frame[2] = {};
-            engine->barPhase = (double) i / frames;
-            engine->renderFrame (i, frame);
-            sink += frame[0];
-        }
-
+        sink += renderBlock (*engine, targets, hostRate);
         auto middle = Clock::now();
 
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames && voices > 0; ++i)
         {
             float sum = 0.0f;
             for (auto& v : bare)
@@ -135,13 +161,22 @@ void engineAgainstBareVoices (benchmark::State& state)
 
     benchmark::DoNotOptimize (sink);
 
-    const double voiceFrames = (double) state.iterations() * frames * voices;
+    const double engineFrames = (double) state.iterations() * frames;
     const double audioSeconds = (double) state.iterations() * hostBlock / hostRate;
-    state.counters["ns_per_voice_frame"] = engineSeconds * 1e9 / voiceFrames;
+    state.counters["ns_per_frame"] = engineSeconds * 1e9 / engineFrames;
     state.counters["realtime_factor"] = audioSeconds / engineSeconds;
-    state.counters["reference_ns_per_voice_frame"] = referenceSeconds * 1e9 / voiceFrames;
-    state.counters["cost_vs_reference"] = engineSeconds / referenceSeconds;
+
+    if (voices > 0)
+    {
+        state.counters["ns_per_voice_frame"] = engineSeconds * 1e9 / (engineFrames * voices);
+        state.counters["reference_ns_per_voice_frame"] = referenceSeconds * 1e9 / (engineFrames * voices);
+        state.counters["cost_vs_reference"] = engineSeconds / referenceSeconds;
+    }
 }
 } // namespace
 
-BENCHMARK (engineAgainstBareVoices)->Arg (44100)->Arg (48000)->Arg (96000)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (engineAgainstBareVoices)
+    ->ArgNames ({ "voices", "hostRate" })
+    ->ArgsProduct ({ { 0, 1, 32 }, { 44100, 48000, 96000 } })
+    ->UseManualTime()
+    ->Unit (benchmark::kMicrosecond);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// Samples a chorus line's buffer holds.
+constexpr int32_t chorusLineCapacity = 200000;
+
 // A delay line read through a sine-modulated, linearly interpolated tap that swings
 // between 0 and 2 x depthSamples behind the newest sample.
 struct ChorusLine
@@ -30,3 +33,8 @@ void chorusLineSetPhase (ChorusLine& line, double radians);
 void chorusLineSetSampleRate (ChorusLine& line, float rate);
 
 float chorusLineProcess (ChorusLine& line, float x);
+
+// `count` samples of silence through a line whose buffer holds only zeros, in a few
+// steps: the indices and the modulation phase end exactly where as many calls of
+// chorusLineProcess with 0 would leave them, and the buffer stays as it is.
+void chorusLineSkipSilence (ChorusLine& line, int32_t count);

@@ -1,5 +1,6 @@
 #include "engine/dsp/FeedbackDelayLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -7,6 +8,14 @@ namespace
 // Samples over which a refill fades its input in, and its output back in afterwards.
 constexpr int32_t fadeSamples = 500;
 constexpr float fadeStep = 0.002f;
+
+// (index + 1) mod length, with a division only when the index lies past the loop (the
+// length just shrank).
+uint64_t nextIndex (uint64_t index, uint64_t length)
+{
+    const uint64_t next = index + 1;
+    return next < length ? next : (next == length ? 0 : next % length);
+}
 } // namespace
 
 void feedbackDelayLineInit (FeedbackDelayLine& line)
@@ -37,10 +46,34 @@ void feedbackDelayLineSetLength (FeedbackDelayLine& line, int samples)
         line.refillRemaining = line.length = samples;
 }
 
+void feedbackDelayLineSkipSilence (FeedbackDelayLine& line, int32_t count)
+{
+    if (count <= 0)
+        return;
+
+    const auto length = (uint64_t) line.length;
+    line.position = (nextIndex (line.position, length) + (uint64_t) (count - 1)) % length;
+
+    // The refill's samples, then the output fade's, which ends within about 500 samples.
+    const int32_t refilling = std::min (count, line.refillRemaining);
+
+    if (refilling > 0)
+    {
+        line.refillRemaining -= refilling;
+        count -= refilling;
+
+        if (line.refillRemaining == 0)
+            line.outputGain = 0.0f;
+    }
+
+    for (; count > 0 && line.outputGain < 1.0f; --count)
+        line.outputGain += fadeStep;
+}
+
 float feedbackDelayLineProcess (FeedbackDelayLine& line, float x)
 {
     const auto length = (uint64_t) line.length;
-    line.position = (line.position + 1) % length;
+    line.position = nextIndex (line.position, length);
 
     if (line.refillRemaining > 0)
     {
@@ -59,5 +92,5 @@ float feedbackDelayLineProcess (FeedbackDelayLine& line, float x)
         line.outputGain += fadeStep;
 
     line.buffer[line.position] = line.feedback * line.buffer[line.position] + x;
-    return line.buffer[(line.position + 1) % length] * line.outputGain;
+    return line.buffer[nextIndex (line.position, length)] * line.outputGain;
 }

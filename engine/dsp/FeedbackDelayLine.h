@@ -29,3 +29,8 @@ void feedbackDelayLineFree (FeedbackDelayLine& line);
 void feedbackDelayLineSetLength (FeedbackDelayLine& line, int samples);
 
 float feedbackDelayLineProcess (FeedbackDelayLine& line, float x);
+
+// `count` samples of silence through a line whose loop holds only zeros, in a few steps:
+// the write index, the refill and the output fade end exactly where as many calls of
+// feedbackDelayLineProcess with 0 would leave them, and the buffer stays as it is.
+void feedbackDelayLineSkipSilence (FeedbackDelayLine& line, int32_t count);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -21,6 +22,47 @@ ParameterValue toPlain (const ParameterBankEntry& entry, float normalised, Param
                                         + (entry.maximum.f - entry.minimum.f) * normalised * normalised);
     }
     return unchanged;
+}
+
+bool sameBits (float a, float b)
+{
+    uint32_t x, y;
+    std::memcpy (&x, &a, sizeof x);
+    std::memcpy (&y, &b, sizeof y);
+    return x == y;
+}
+
+// Puts an index on the moving list, once.
+void markMoving (ParameterBank* bank, uint32_t index)
+{
+    auto& entry = bank->entries[index];
+
+    if (entry.inMovingList == 0)
+    {
+        bank->movingList[bank->movingCount++] = index;
+        entry.inMovingList = 1;
+    }
+}
+
+// One frame of one ramp.
+void tickEntry (ParameterBankEntry& entry)
+{
+    if (entry.ramping != 0)
+    {
+        entry.currentNormalised += entry.step;
+
+        if ((entry.step > 0.0f && entry.currentNormalised > entry.targetNormalised)
+            || (entry.step < 0.0f && entry.currentNormalised < entry.targetNormalised)
+            || entry.step == 0.0f)
+        {
+            entry.currentNormalised = entry.targetNormalised;
+            entry.ramping = 0;
+            entry.step = 0.0f;
+        }
+    }
+
+    if (entry.curve != parameterCurveStepped)
+        entry.currentValue = toPlain (entry, entry.currentNormalised, entry.currentValue);
 }
 
 void setNow (ParameterBankEntry& entry, float normalised)
@@ -45,6 +87,9 @@ ParameterBank* parameterBankCreate (uint32_t count, float sampleRate)
     bank->sampleRate = sampleRate;
     bank->count = count;
     bank->scratch = static_cast<float*> (std::calloc (count, sizeof (float)));
+    bank->movingList = static_cast<uint32_t*> (std::calloc (count, sizeof (uint32_t)));
+    bank->movingCount = 0;
+    bank->visitResting = 0;
     return bank;
 }
 
@@ -54,6 +99,7 @@ void parameterBankDestroy (ParameterBank* bank)
     std::free (bank->changedList);
     std::free (bank->rampList);
     std::free (bank->scratch);
+    std::free (bank->movingList);
     std::free (bank);
 }
 
@@ -65,6 +111,7 @@ void parameterBankInitParameter (ParameterBank* bank, uint32_t index, const char
     entry.curve = curve;
     entry.rampEnabled = 0;
     entry.inChangedList = 0;
+    entry.inMovingList = 0;
     entry.rampSeconds = 0.0f;
     entry.minimum = minimum;
     entry.maximum = maximum;
@@ -77,6 +124,10 @@ void parameterBankSetRange (ParameterBank* bank, uint32_t index, ParameterValue 
     entry.minimum = minimum;
     entry.maximum = maximum;
     parameterUpdateTargetValue (entry);
+
+    // The current value follows at the next tick, for the ramp list's entries.
+    if (entry.rampEnabled != 0)
+        markMoving (bank, index);
 }
 
 void parameterBankSetRampTime (ParameterBank* bank, uint32_t index, float seconds)
@@ -92,6 +143,7 @@ void parameterBankEnableRamp (ParameterBank* bank, uint32_t index, float seconds
     {
         bank->rampList[bank->rampCount++] = index;
         entry.rampEnabled = 1;
+        markMoving (bank, index);
     }
 
     entry.rampSeconds = seconds;
@@ -115,6 +167,29 @@ void parameterBankSetTarget (ParameterBank* bank, uint32_t index, float normalis
     entry.step = frames > 0.0f ? (normalised - entry.currentNormalised) / frames : 0.0f;
     entry.ramping = 1;
     parameterUpdateTargetValue (entry);
+
+    // An entry at rest stays off the moving list when its next tick would give it only the
+    // values it holds: it lands where it stands, or its step is too small to move it (the
+    // host's re-aimed ramps end that way, a few units of the last place short of their
+    // target).
+    if (bank->visitResting == 0 && entry.inMovingList == 0)
+    {
+        const float next = entry.currentNormalised + entry.step;
+        const bool lands = (entry.step > 0.0f && next > normalised) || (entry.step < 0.0f && next < normalised)
+                           || entry.step == 0.0f;
+
+        if (lands ? sameBits (normalised, entry.currentNormalised) : sameBits (next, entry.currentNormalised))
+        {
+            if (lands)
+            {
+                entry.ramping = 0;
+                entry.step = 0.0f;
+            }
+            return;
+        }
+    }
+
+    markMoving (bank, index);
 }
 
 void parameterBankSetAllNow (ParameterBank* bank, const float* values)
@@ -170,27 +245,50 @@ const uint32_t* parameterBankTakeChanged (ParameterBank* bank, uint32_t& count)
 
 void parameterBankTick (ParameterBank* bank)
 {
-    for (uint32_t i = 0; i < bank->rampCount; ++i)
+    if (bank->visitResting != 0)
+        for (uint32_t i = 0; i < bank->rampCount; ++i)
+            tickEntry (bank->entries[bank->rampList[i]]);
+
+    // Entries that come to rest leave the moving list; the others keep their order. An
+    // entry rests once its ramp has ended, or once a tick left its value as it was: every
+    // later tick would do the same until a new target re-aims it.
+    uint32_t kept = 0;
+
+    for (uint32_t i = 0; i < bank->movingCount; ++i)
     {
-        auto& entry = bank->entries[bank->rampList[i]];
+        const uint32_t index = bank->movingList[i];
+        auto& entry = bank->entries[index];
+        const float before = entry.currentNormalised;
+        bool moved = true;
 
-        if (entry.ramping != 0)
+        if (bank->visitResting == 0)
         {
-            entry.currentNormalised += entry.step;
-
-            if ((entry.step > 0.0f && entry.currentNormalised > entry.targetNormalised)
-                || (entry.step < 0.0f && entry.currentNormalised < entry.targetNormalised)
-                || entry.step == 0.0f)
-            {
-                entry.currentNormalised = entry.targetNormalised;
-                entry.ramping = 0;
-                entry.step = 0.0f;
-            }
+            tickEntry (entry);
+            moved = ! sameBits (entry.currentNormalised, before);
         }
 
-        if (entry.curve != parameterCurveStepped)
-            entry.currentValue = toPlain (entry, entry.currentNormalised, entry.currentValue);
+        if (entry.ramping != 0 && moved)
+            bank->movingList[kept++] = index;
+        else
+            entry.inMovingList = 0;
     }
+
+    bank->movingCount = kept;
+}
+
+bool parameterBankIsRestingOn (const ParameterBank* bank, uint32_t index, float normalised, float rampSeconds)
+{
+    // A repeated target over a ramp of the same length gives a step no larger than the one
+    // that left the entry where it rests (it rests on the target, or short of it by a
+    // step too small to move it, and every tick since has brought it closer).
+    const auto& entry = bank->entries[index];
+    return bank->visitResting == 0 && entry.rampEnabled != 0 && entry.inMovingList == 0
+           && sameBits (entry.targetNormalised, normalised) && sameBits (entry.rampSeconds, rampSeconds);
+}
+
+void parameterBankSetVisitResting (ParameterBank* bank, bool visit)
+{
+    bank->visitResting = visit ? 1 : 0;
 }
 
 void parameterUpdateTargetValue (ParameterBankEntry& entry)

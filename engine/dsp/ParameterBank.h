@@ -20,6 +20,7 @@ struct ParameterBankEntry
     ParameterCurve curve;
     const char* name;      // not owned
     int32_t inChangedList; // 1 while the index is on the changed list
+    int32_t inMovingList;  // 1 while the index is on the moving list
 };
 
 // The engine's per-parameter store: takes a normalised target once per host block and
@@ -35,6 +36,16 @@ struct ParameterBank
     float sampleRate; // frames per second, turns ramp seconds into frames
     uint32_t count;
     float* scratch; // filled by parameterBankGetTargets
+
+    // The ramp list's indices that the tick still has to visit: a ramp under way, or a
+    // plain value not yet brought up to date. An index leaves it once its current value
+    // rests on its target, and comes back when a target differs from where it rests; a
+    // resting entry would only be given the values it already holds.
+    uint32_t* movingList;
+    uint32_t movingCount;
+    // 1: the tick visits the whole ramp list, resting entries too, and a repeated target
+    // starts a ramp of no steps; the values are the same, frame for frame (kept to show it).
+    int32_t visitResting;
 };
 
 // Indices are not validated: callers pass 0..count - 1.
@@ -59,6 +70,17 @@ const uint32_t* parameterBankTakeChanged (ParameterBank* bank, uint32_t& count);
 
 // One frame of every enabled ramp; run at the start of every engine frame.
 void parameterBankTick (ParameterBank* bank);
+
+// True when no current value moves at the next tick: every ramp has ended.
+inline bool parameterBankIsResting (const ParameterBank* bank) { return bank->movingCount == 0; }
+
+// True when enabling the ramp with these seconds and setting this smoothed target would
+// leave every value of the entry as it is: its ramp is enabled with the same time, it rests
+// (off the moving list), and the target is the one it has.
+bool parameterBankIsRestingOn (const ParameterBank* bank, uint32_t index, float normalised, float rampSeconds);
+
+// Whether the tick visits resting entries too (off by default; see visitResting).
+void parameterBankSetVisitResting (ParameterBank* bank, bool visit);
 
 // targetValue from targetNormalised; a stepped entry's currentValue takes it as well.
 void parameterUpdateTargetValue (ParameterBankEntry& entry);

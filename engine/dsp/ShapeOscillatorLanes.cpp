@@ -23,9 +23,9 @@ FAST_MATHS_INLINE double wrapDown (double p)
 } // namespace
 
 DSP_LANES_DISPATCH
-void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int count, const float* shape, const float* width)
+void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int begin, int end, const float* shape, const float* width)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         lanes.shape[i] = fold (shape[i]);
         const float folded = fold (width[i]);
@@ -34,10 +34,10 @@ void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int count, const
 }
 
 DSP_LANES_DISPATCH
-void shapeOscillatorLanesNext (ShapeOscillatorLanes& lanes, int count, double inverseSampleRate,
+void shapeOscillatorLanesNext (ShapeOscillatorLanes& lanes, int begin, int end, double inverseSampleRate,
                                const double* frequency, double phaseOffset, float* __restrict out)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const double phase = wrapDown (lanes.phase[i] + frequency[i] * inverseSampleRate);
         lanes.phase[i] = phase;

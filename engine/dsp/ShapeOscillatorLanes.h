@@ -13,12 +13,12 @@ struct ShapeOscillatorLanes
     float width[dspLaneCapacity];
 };
 
-// Folds and stores shape[i] and width[i] for lanes 0..count - 1, as shapeOscillatorSetShape.
-void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int count, const float* shape, const float* width);
+// Folds and stores shape[i] and width[i] for lanes begin..end - 1, as shapeOscillatorSetShape.
+void shapeOscillatorLanesSetShape (ShapeOscillatorLanes& lanes, int begin, int end, const float* shape, const float* width);
 
-// One sample for lanes 0..count - 1: lane i advances by frequency[i] Hz and writes its
+// One sample for lanes begin..end - 1: lane i advances by frequency[i] Hz and writes its
 // waveform at phase + phaseOffset to out[i], as shapeOscillatorNext.
-void shapeOscillatorLanesNext (ShapeOscillatorLanes& lanes, int count, double inverseSampleRate,
+void shapeOscillatorLanesNext (ShapeOscillatorLanes& lanes, int begin, int end, double inverseSampleRate,
                                const double* frequency, double phaseOffset, float* out);
 
 // Copies an oscillator's phase, shape and width into a lane, and back.

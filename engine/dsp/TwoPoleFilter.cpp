@@ -42,6 +42,15 @@ float lowPassStep (TwoPoleFilter& f, float input)
 
 float fastLowPassStep (TwoPoleFilter& f, float input)
 {
+    // The coefficients depend on nothing else.
+    if (f.cutoff == f.fastCutoff && f.damping == f.fastDamping && f.sampleRate == f.fastSampleRate
+        && f.sampleRate > 0.0)
+        return applyCoefficients (f, input);
+
+    f.fastCutoff = f.cutoff;
+    f.fastDamping = f.damping;
+    f.fastSampleRate = f.sampleRate;
+
     const double w = pi * limitedCutoff (f) / f.sampleRate;
     const auto [a0, b1, b2] = twoPoleFilterFastCoefficients (w, f.damping);
 

@@ -12,6 +12,10 @@ struct TwoPoleFilter
     double c;                  // the last 1 / tan(pi * cutoff / sampleRate)
     double x1, x2;             // the previous two inputs
     double y1, y2;             // the previous two low-pass outputs, rounded to single precision
+
+    // The settings the fast forms last computed their coefficients from: while cutoff,
+    // damping and rate stay the same, they use the same coefficients again.
+    double fastCutoff, fastDamping, fastSampleRate;
 };
 
 // Cutoffs are held below this fraction of the sample rate: at half the rate and above the
@@ -28,7 +32,7 @@ float twoPoleFilterProcessHighPass (TwoPoleFilter& filter, float x);
 
 // The fast forms of both: the same response and fields, with the coefficients taken from a
 // polynomial sine and cosine of the cutoff angle instead of the maths library's tangent
-// (see TwoPoleFilterCoefficients.h).
+// (see TwoPoleFilterCoefficients.h), and computed again only when a setting moved.
 float twoPoleFilterProcessLowPassFast (TwoPoleFilter& filter, float x);
 float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x);
 

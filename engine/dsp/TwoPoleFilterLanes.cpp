@@ -7,13 +7,13 @@ namespace
 constexpr double pi = 3.141592653589793;
 
 template <bool highPass, bool masked>
-FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* __restrict samples,
-                                const double* running)
+FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int begin, int end, double sampleRate,
+                                float* __restrict samples, const double* running)
 {
     const double highest = twoPoleFilterHighestCutoffRatio * sampleRate;
     const double radiansPerHertz = pi / sampleRate;
 
-    for (int i = 0; i < count; ++i)
+    for (int i = begin; i < end; ++i)
     {
         const double cutoff = f.cutoff[i] <= highest ? f.cutoff[i] : highest;
         const auto [a0, b1, b2] = twoPoleFilterFastCoefficients (cutoff * radiansPerHertz, f.damping[i]);
@@ -34,27 +34,28 @@ FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleR
 }
 
 template <bool highPass>
-FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int count, double sampleRate, float* samples, const double* running)
+FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int begin, int end, double sampleRate, float* samples,
+                                const double* running)
 {
     if (running != nullptr)
-        process<highPass, true> (f, count, sampleRate, samples, running);
+        process<highPass, true> (f, begin, end, sampleRate, samples, running);
     else
-        process<highPass, false> (f, count, sampleRate, samples, running);
+        process<highPass, false> (f, begin, end, sampleRate, samples, running);
 }
 } // namespace
 
 DSP_LANES_DISPATCH
-void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
-                                       const double* running)
+void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int begin, int end, double sampleRate,
+                                       float* samples, const double* running)
 {
-    process<false> (lanes, count, sampleRate, samples, running);
+    process<false> (lanes, begin, end, sampleRate, samples, running);
 }
 
 DSP_LANES_DISPATCH
-void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
-                                        const double* running)
+void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int begin, int end, double sampleRate,
+                                        float* samples, const double* running)
 {
-    process<true> (lanes, count, sampleRate, samples, running);
+    process<true> (lanes, begin, end, sampleRate, samples, running);
 }
 
 void twoPoleFilterLanesLoad (TwoPoleFilterLanes& lanes, int lane, const TwoPoleFilter& filter)

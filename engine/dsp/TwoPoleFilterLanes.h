@@ -16,13 +16,13 @@ struct TwoPoleFilterLanes
     double y1[dspLaneCapacity], y2[dspLaneCapacity]; // the previous two low-pass outputs
 };
 
-// One sample for lanes 0..count - 1, in place: samples[i] is lane i's input and becomes its
-// output (low-pass, or low-pass minus input for the high-pass form). Lanes whose `running`
-// entry is 0 keep their memory; a null `running` runs them all.
-void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
-                                       const double* running);
-void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int count, double sampleRate, float* samples,
-                                        const double* running);
+// One sample for lanes begin..end - 1, in place: samples[i] is lane i's input and becomes
+// its output (low-pass, or low-pass minus input for the high-pass form). Lanes whose
+// `running` entry is 0 keep their memory; a null `running` runs them all.
+void twoPoleFilterLanesProcessLowPass (TwoPoleFilterLanes& lanes, int begin, int end, double sampleRate,
+                                       float* samples, const double* running);
+void twoPoleFilterLanesProcessHighPass (TwoPoleFilterLanes& lanes, int begin, int end, double sampleRate,
+                                        float* samples, const double* running);
 
 // Copies a filter's settings and memory into a lane, and back.
 void twoPoleFilterLanesLoad (TwoPoleFilterLanes& lanes, int lane, const TwoPoleFilter& filter);

@@ -2,6 +2,8 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <map>
+
 namespace
 {
 // Runs the tool; its exit code (-1 when it does not start), and its output in `output`.
@@ -49,6 +51,48 @@ TEST_P (RenderTool, PlaysThePhraseAtTheGivenRateAndWritesAWav)
     EXPECT_GT (audio.getRMSLevel (0, 0, audio.getNumSamples()), 0.01f);
 }
 
+namespace
+{
+// The values the tool prints with --list-parameters, by name.
+std::map<juce::String, float> listedValues (const juce::String& output)
+{
+    std::map<juce::String, float> values;
+    juce::StringArray lines;
+    lines.addLines (output);
+
+    for (const auto& line : lines)
+    {
+        const auto fields = juce::StringArray::fromTokens (line, "\t", "");
+
+        if (fields.size() == 3 && fields[0] == "param")
+            values[fields[1]] = fields[2].getFloatValue();
+    }
+
+    return values;
+}
+}
+
+TEST_P (RenderTool, SavesAStateThatALaterRunRecallsValueForValue)
+{
+    juce::TemporaryFile state (".state");
+    juce::String output;
+    int code = runRenderTool ({ "--plugin", modulePath (GetParam()), "--phrase", "chord32", "--seconds", "0.1",
+                                "--set", "Main Volume=0.25", "--set", "Osc 1 PWM=0.123456789", "--list-parameters",
+                                "--state-out", state.getFile().getFullPathName() },
+                              output);
+    ASSERT_EQ (code, 0) << output;
+    const auto saved = listedValues (output);
+    ASSERT_GE (saved.size(), (size_t) parameterCount) << output;
+    EXPECT_EQ (saved.at ("Main Volume"), 0.25f);
+    EXPECT_NEAR (saved.at ("Osc 1 PWM"), 0.123456789f, 1.0e-7f);
+
+    code = runRenderTool ({ "--plugin", modulePath (GetParam()), "--phrase", "chord32", "--seconds", "0.1",
+                            "--state-in", state.getFile().getFullPathName(), "--list-parameters" },
+                          output);
+    ASSERT_EQ (code, 0) << output;
+    EXPECT_EQ (listedValues (output), saved);
+}
+
 INSTANTIATE_TEST_SUITE_P (Modules, RenderTool, ::testing::Values (Module::vst3, Module::lv2, Module::vst2), moduleName);
 
 TEST (RenderToolErrors, SaysWhatIsWrongAndWritesNothing)
@@ -67,6 +111,7 @@ TEST (RenderToolErrors, SaysWhatIsWrongAndWritesNothing)
         { { "--plugin", TAVOK_VST3_MODULE, "--set", "No Such Knob=0.5" }, "no parameter \"No Such Knob\"" },
         { { "--plugin", TAVOK_VST3_MODULE, "--set", "Main Volume=2" }, "VALUE in 0..1" },
         { { "--plugin", TAVOK_VST3_MODULE, "--midi", "/nonexistent.mid" }, "Cannot open" },
+        { { "--plugin", TAVOK_VST3_MODULE, "--state-in", "/nonexistent.state" }, "cannot read a saved state" },
     };
 
     for (const auto& c : cases)

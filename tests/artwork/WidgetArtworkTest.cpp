@@ -7,7 +7,13 @@
 #include "tests/widgets/WidgetTestSupport.h"
 #include "toolkit/AssetArchive.h"
 #include "toolkit/AssetCatalogue.h"
+#include "toolkit/LumoraADSR.h"
+#include "toolkit/LumoraKnob.h"
+#include "toolkit/LumoraPlate.h"
+#include "toolkit/LumoraPopupList.h"
+#include "toolkit/LumoraXYPad.h"
 #include "toolkit/MVCheckbox.h"
+#include "toolkit/MVDynamicImage.h"
 #include "toolkit/MVMeters.h"
 #include "toolkit/MVSlider.h"
 #include "toolkit/MVTooltip.h"
@@ -18,6 +24,7 @@
 
 namespace
 {
+namespace Catalogue = AssetCatalogue;
 namespace Pictures = AssetCatalogue::Pictures;
 namespace Fonts = AssetCatalogue::Fonts;
 using widgettest::GuiTest;
@@ -97,6 +104,87 @@ juce::Image renderLabel (const TextStyle& style)
     return image;
 }
 
+// A background element's static artwork (panel, knob marks), drawn as the composed
+// background draws it.
+juce::Image renderElement (juce::Component& widget, MVBackgroundElement& element)
+{
+    MVDynamicImage canvas (2 * widget.getWidth() + 40, 2 * widget.getHeight() + 80, new DefaultPixelFilter());
+    element.renderInto (widget, 20.0f, 20.0f, canvas);
+    return canvas.getImage().createCopy();
+}
+
+juce::Image renderEnvelope (AssetArchive& archive, bool dragging)
+{
+    widgettest::RecordingDelegate delegate;
+    delegate.values = { { 3, 0.3f }, { 4, 0.4f }, { 5, 0.6f }, { 6, 0.5f } };
+    LumoraADSR adsr;
+    adsr.setup (&delegate, archive);
+    adsr.setBounds (0, 0, 254, 142);
+
+    if (dragging)
+        adsr.mouseDown (widgettest::mouseAt (adsr, 40, 40, {}, { 40, 40 }));
+
+    auto image = widgettest::paintToImage (adsr);
+    adsr.mouseUp (widgettest::mouseAt (adsr, 40, 40, {}, { 40, 40 }));
+    return image;
+}
+
+juce::Image renderPad (AssetArchive& archive, bool dragging)
+{
+    LumoraXYPad pad;
+    pad.setup (2, 1, nullptr, archive, "PWM", "SHAPE");
+    pad.setBounds (0, 0, 166, 142);
+    pad.setValueFor (2, 0.4f);
+    pad.setValueFor (1, 0.6f);
+
+    if (dragging)
+    {
+        pad.mouseDown (widgettest::mouseAt (pad, 50, 50, {}, { 50, 50 }));
+        pad.mouseDrag (widgettest::mouseAt (pad, 50, 50, {}, { 50, 50 }));
+    }
+
+    return widgettest::paintToImage (pad);
+}
+
+juce::Image renderResizeableKnob (AssetArchive& archive, int size)
+{
+    ResizeableLumoraKnob knob;
+    knob.setup (0, nullptr, archive, "OUTPUT");
+    knob.selectArtwork (size, 3);
+    knob.placeAt (0.0f, 0.0f);
+    knob.setValue (0.3f, false);
+    return widgettest::paintToImage (knob);
+}
+
+juce::Image renderKnobMarks (AssetArchive& archive, int size, int marks)
+{
+    LumoraKnob knob;
+    knob.setup (0, nullptr, archive, size, marks, {});
+    knob.placeAt (0.0f, 0.0f);
+    return renderElement (knob, knob);
+}
+
+// The delay's note-length picker at 0.5: its button alone, or open with its pop-up.
+juce::Image renderNotePicker (AssetArchive& archive, bool open)
+{
+    widgettest::RecordingDelegate delegate;
+    delegate.values[54] = 0.5f;
+    juce::Component page;
+    page.setBounds (0, 0, 570, 177);
+    LumoraPopupList list;
+    list.setup (54, &page, &delegate, archive);
+    page.addAndMakeVisible (list.getButton());
+    list.getButton().setBounds (56, 63, 22, 10);
+    list.updatePopupBounds();
+    refreshParameterComponents (page);
+
+    if (! open)
+        return widgettest::paintToImage (list.getButton());
+
+    list.buttonClicked (&list.getButton().getInnerButton());
+    return widgettest::paintToImage (list);
+}
+
 struct Case
 {
     const char* what;
@@ -139,6 +227,26 @@ TEST_F (WidgetArtwork, EveryStateDrawsTheEntryItLoads)
         { "tooltip text", Fonts::regular, tooltip },
         { "body label", Fonts::regular, [] (AssetArchive& a) { return renderLabel (makeBodyTextStyle (a, {})); } },
         { "title label", Fonts::semiBold, [] (AssetArchive& a) { return renderLabel (makeTitleTextStyle (a, {}, LabelPosition::below)); } },
+        { "plate", Pictures::panel, [] (AssetArchive& a) {
+             LumoraPlate plate;
+             plate.setup (a);
+             plate.setBounds (0, 0, 120, 80);
+             return renderElement (plate, plate);
+         } },
+        { "envelope handles", Pictures::adsrHandle, [] (AssetArchive& a) { return renderEnvelope (a, false); } },
+        { "envelope handle dragged", Pictures::adsrHandleActive, [] (AssetArchive& a) { return renderEnvelope (a, true); } },
+        { "XY pad handle", Pictures::xyHandle, [] (AssetArchive& a) { return renderPad (a, false); } },
+        { "XY pad handle dragged", Pictures::xyHandleActive, [] (AssetArchive& a) { return renderPad (a, true); } },
+        { "S knob", Catalogue::knobFrontName (1), [] (AssetArchive& a) { return renderResizeableKnob (a, 1); } },
+        { "M knob", Catalogue::knobFrontName (2), [] (AssetArchive& a) { return renderResizeableKnob (a, 2); } },
+        { "L knob", Catalogue::knobFrontName (3), [] (AssetArchive& a) { return renderResizeableKnob (a, 3); } },
+        { "XS knob's shadow", Catalogue::knobMarksName (0, 5), [] (AssetArchive& a) { return renderKnobMarks (a, 0, 5); } },
+        { "S knob's range marks", Catalogue::knobMarksName (1, 3), [] (AssetArchive& a) { return renderKnobMarks (a, 1, 3); } },
+        { "note-length button at 0.5", Catalogue::notePictureName (3, Catalogue::NoteState::off), [] (AssetArchive& a) { return renderNotePicker (a, false); } },
+        { "note-length pop-up box", Pictures::notePopupBox, [] (AssetArchive& a) { return renderNotePicker (a, true); } },
+        { "note-length pop-up arrow", Pictures::notePopupArrow, [] (AssetArchive& a) { return renderNotePicker (a, true); } },
+        { "note-length item selected", Catalogue::notePictureName (3, Catalogue::NoteState::on), [] (AssetArchive& a) { return renderNotePicker (a, true); } },
+        { "note-length item not selected", Catalogue::notePictureName (5, Catalogue::NoteState::off), [] (AssetArchive& a) { return renderNotePicker (a, true); } },
     };
 
     AssetArchive full (builtArchive);

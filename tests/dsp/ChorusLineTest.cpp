@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -126,4 +128,48 @@ TEST (ChorusLine, DepthAndSampleRateChangesMoveTheIndicesAndKeepTheBuffer)
     EXPECT_EQ (line->depthSamples, 48);
     EXPECT_EQ (line->readIndex, 200000 - 48);
     EXPECT_EQ (line->buffer[100], 99.0f);
+}
+
+TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
+{
+    // Rates and frequencies across the whole range, phases from the start and from half a
+    // cycle (the right line's), and spans from one sample to half a second (300000 samples
+    // at most), long enough to cross binades of the phase and to wrap it.
+    std::mt19937 random (11);
+    std::uniform_real_distribution<float> unit (0.0f, 1.0f);
+    const float rates[] = { 2000.0f, 44100.0f, 88200.0f, 96000.0f, 192000.0f, 1536000.0f };
+    int spans = 0;
+
+    for (float rate : rates)
+    {
+        for (int trial = 0; trial < 8; ++trial)
+        {
+            SCOPED_TRACE (testing::Message() << rate << " Hz, trial " << trial);
+            auto processed = makeLine (0.001f, rate, 0.0f);
+            auto skipped = makeLine (0.001f, rate, 0.0f);
+            const double start = trial % 4 == 0 ? pi : trial % 4 == 1 ? 0.0
+                                                                      : 6.2 * unit (random);
+            const float frequency = trial % 10 == 0 ? 6.0f : trial % 10 == 1 ? 1e-5f
+                                                                             : 6.0f * unit (random);
+            chorusLineSetPhase (*processed, start);
+            chorusLineSetPhase (*skipped, start);
+
+            for (int span = 0; span < 5; ++span, ++spans)
+            {
+                chorusLineSetFrequency (*processed, frequency);
+                chorusLineSetFrequency (*skipped, frequency);
+                const int count = span % 3 == 0 ? 1 + (int) (unit (random) * 5.0f) : (int) (unit (random) * std::min (0.5f * rate, 300000.0f));
+
+                for (int n = 0; n < count; ++n)
+                    chorusLineProcess (*processed, 0.0f);
+                chorusLineSkipSilence (*skipped, count);
+
+                ASSERT_EQ (skipped->phase, processed->phase) << "span " << span << " of " << count;
+                ASSERT_EQ (skipped->writeIndex, processed->writeIndex);
+                ASSERT_EQ (skipped->readIndex, processed->readIndex);
+            }
+        }
+    }
+
+    RecordProperty ("spans", spans);
 }

@@ -178,3 +178,49 @@ TEST (FeedbackDelayLine, LengthsAreHeldWithinTheBuffer)
         EXPECT_EQ (l.line.refillRemaining, 0);
     }
 }
+
+TEST (FeedbackDelayLine, SkippedSilenceEndsWhereProcessingZerosWould)
+{
+    // From a steady line, in a refill and in the output's fade, across a shrinking length
+    // that leaves the write index past the loop.
+    struct Case
+    {
+        int length, warmUp, newLength, count;
+    };
+    const Case cases[] = {
+        { 1000, 3000, 1000, 1 },
+        { 1000, 3000, 1000, 777 },
+        { 1000, 3000, 1000, 100000 },
+        { 1000, 3000, 400, 50 },
+        { 1000, 3000, 400, 1200 },
+        { 4000, 900, 4000, 2500 },
+        { 4000, 4100, 4000, 300 },
+        { 4000, 4100, 4000, 3000 },
+        { 7, 5, 7, 10000 },
+        { 1, 10, 1, 5 },
+        { 90000, 95000, 3, 2 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.length << " / " << c.warmUp << " / " << c.newLength << " / " << c.count);
+        Line processed, skipped;
+
+        for (auto* l : { &processed, &skipped })
+        {
+            feedbackDelayLineSetLength (l->line, c.length);
+            for (int n = 0; n < c.warmUp; ++n)
+                (*l) (0.0f);
+            feedbackDelayLineSetLength (l->line, c.newLength);
+        }
+
+        for (int n = 0; n < c.count; ++n)
+            processed (0.0f);
+        feedbackDelayLineSkipSilence (skipped.line, c.count);
+
+        EXPECT_EQ (skipped.line.position, processed.line.position);
+        EXPECT_EQ (skipped.line.refillRemaining, processed.line.refillRemaining);
+        EXPECT_EQ (skipped.line.outputGain, processed.line.outputGain);
+        EXPECT_EQ (skipped.line.length, processed.line.length);
+    }
+}

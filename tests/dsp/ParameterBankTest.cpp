@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -332,4 +333,116 @@ TEST (ParameterBank, FilledFromTheTableStartsAtTheDefaults)
     EXPECT_FLOAT_EQ (bank->entries[paramDelayTempo].currentValue.f, 114.0f);
     EXPECT_EQ (bank->rampCount, 0u);
     EXPECT_EQ (bank->changedCount, 0u);
+}
+
+TEST (ParameterBank, EntriesAtRestLeaveTheMovingListUntilATargetMovesThem)
+{
+    auto bank = makeBank (3, 4.0f);
+    for (uint32_t i = 0; i < 3; ++i)
+        parameterBankEnableRamp (bank.get(), i, 1.0f);
+    parameterBankTick (bank.get());
+    EXPECT_TRUE (parameterBankIsResting (bank.get())) << "nothing to move";
+
+    // A ramp moves its entry until it lands; a repeated target does not move it again.
+    parameterBankSetTarget (bank.get(), 1, 0.5f, true);
+    EXPECT_EQ (bank->movingCount, 1u);
+    tickAndCollect (bank.get(), 1, 5); // the fifth tick would pass the target: it lands
+    EXPECT_TRUE (parameterBankIsResting (bank.get()));
+    EXPECT_EQ (bank->entries[1].currentValue.f, 0.5f);
+
+    parameterBankSetTarget (bank.get(), 1, 0.5f, true);
+    EXPECT_TRUE (parameterBankIsResting (bank.get()));
+    EXPECT_EQ (bank->entries[1].ramping, 0);
+    EXPECT_TRUE (parameterBankIsRestingOn (bank.get(), 1, 0.5f, 1.0f));
+    EXPECT_FALSE (parameterBankIsRestingOn (bank.get(), 1, 0.5f, 0.5f)) << "another ramp time";
+    EXPECT_FALSE (parameterBankIsRestingOn (bank.get(), 1, 0.25f, 1.0f)) << "another target";
+
+    // A new range brings the entry back for one tick, which brings its plain value up to date.
+    parameterBankSetRange (bank.get(), 1, parameterValueFloat (0.0f), parameterValueFloat (2.0f));
+    EXPECT_FALSE (parameterBankIsResting (bank.get()));
+    parameterBankTick (bank.get());
+    EXPECT_EQ (bank->entries[1].currentValue.f, 1.0f);
+    EXPECT_TRUE (parameterBankIsResting (bank.get()));
+}
+
+TEST (ParameterBank, ARampTooSmallToMoveItsEntryRestsShortOfItsTarget)
+{
+    // The host re-aims each target every block over twice the block: the distance halves
+    // each block until a step no longer moves the value. From then on the entry rests.
+    auto bank = makeBank (1, 1000.0f);
+    parameterBankEnableRamp (bank.get(), 0, 0.2f);
+    int block = 0;
+
+    for (; block < 100 && ! (block > 0 && parameterBankIsResting (bank.get())); ++block)
+    {
+        parameterBankSetTarget (bank.get(), 0, 0.7f, true);
+        for (int frame = 0; frame < 100; ++frame)
+            parameterBankTick (bank.get());
+    }
+
+    const auto& entry = bank->entries[0];
+    EXPECT_LT (block, 40);
+    EXPECT_NE (entry.currentNormalised, 0.7f) << "it never lands";
+    EXPECT_EQ (entry.ramping, 1);
+
+    const float resting = entry.currentNormalised;
+    parameterBankSetTarget (bank.get(), 0, 0.7f, true);
+    EXPECT_TRUE (parameterBankIsResting (bank.get()));
+    parameterBankTick (bank.get());
+    EXPECT_EQ (entry.currentNormalised, resting);
+}
+
+TEST (ParameterBank, VisitingRestingEntriesGivesTheSameValuesFrameForFrame)
+{
+    // Random host blocks of random lengths re-aim every target; now and then a target
+    // jumps, a range changes or a value is set at once. Both banks must hold the same values
+    // after every tick, and the one that leaves resting entries alone must visit few.
+    std::mt19937 random (3);
+    std::uniform_real_distribution<float> unit (0.0f, 1.0f);
+    constexpr uint32_t count = 12;
+    auto visiting = makeBank (count, 96000.0f);
+    auto skipping = makeBank (count, 96000.0f);
+    parameterBankSetVisitResting (visiting.get(), true);
+
+    std::vector<float> targets (count, 0.0f);
+    long restingTicks = 0, ticks = 0;
+
+    for (int block = 0; block < 3000; ++block)
+    {
+        const int frames = 2 * (1 + (int) (unit (random) * (block % 50 < 25 ? 512.0f : 64.0f)));
+        const auto choice = unit (random);
+
+        if (choice < 0.05f)
+            targets[(size_t) (unit (random) * count) % count] = unit (random);
+
+        for (auto* bank : { visiting.get(), skipping.get() })
+        {
+            if (choice > 0.99f)
+                parameterBankSetRange (bank, 3, parameterValueFloat (-1.0f), parameterValueFloat ((float) (block % 7)));
+            if (choice > 0.98f && choice <= 0.99f)
+                parameterBankSetTarget (bank, 5, 0.25f, false);
+
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                parameterBankEnableRamp (bank, i, (float) frames / 96000.0f);
+                parameterBankSetTarget (bank, i, targets[i], true);
+            }
+        }
+
+        for (int frame = 0; frame < frames; ++frame, ++ticks)
+        {
+            restingTicks += parameterBankIsResting (skipping.get());
+            parameterBankTick (visiting.get());
+            parameterBankTick (skipping.get());
+
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                ASSERT_EQ (skipping->entries[i].currentNormalised, visiting->entries[i].currentNormalised) << block;
+                ASSERT_EQ (skipping->entries[i].currentValue.f, visiting->entries[i].currentValue.f) << block;
+                ASSERT_EQ (skipping->entries[i].targetValue.f, visiting->entries[i].targetValue.f) << block;
+            }
+        }
+    }
+
+    EXPECT_GT (restingTicks, ticks / 2) << "most frames need no tick at all";
 }

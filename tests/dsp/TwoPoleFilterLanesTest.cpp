@@ -55,9 +55,9 @@ void compareWithReference (const Case& c)
         }
 
         if (c.highPass)
-            twoPoleFilterLanesProcessHighPass (fast, lanes, c.sampleRate, out, nullptr);
+            twoPoleFilterLanesProcessHighPass (fast, 0, lanes, c.sampleRate, out, nullptr);
         else
-            twoPoleFilterLanesProcessLowPass (fast, lanes, c.sampleRate, out, nullptr);
+            twoPoleFilterLanesProcessLowPass (fast, 0, lanes, c.sampleRate, out, nullptr);
 
         for (int i = 0; i < lanes; ++i)
         {
@@ -125,7 +125,7 @@ TEST (TwoPoleFilterLanes, LanesThatDoNotRunKeepTheirMemory)
     }
 
     float samples[] = { 1.0f, 1.0f, 1.0f, 1.0f };
-    twoPoleFilterLanesProcessHighPass (lanes, 4, 88200.0, samples, running);
+    twoPoleFilterLanesProcessHighPass (lanes, 0, 4, 88200.0, samples, running);
 
     for (int i = 0; i < 4; ++i)
     {

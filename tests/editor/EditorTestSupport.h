@@ -17,18 +17,21 @@ class GuiTest : public ::testing::Test
     juce::ScopedJuceInitialiser_GUI gui;
 };
 
-// A product folder of the test's own, holding the asset archive the build drew (or none),
-// named by TAVOK_DATA_DIR while it lives: where an editor finds its pictures and fonts.
+// A product folder of the test's own, holding the asset archive the build drew and the
+// factory presets (or neither), named by TAVOK_DATA_DIR while it lives: where an editor
+// finds its pictures and fonts, and a processor its presets.
 class TestProductFolder
 {
 public:
-    explicit TestProductFolder (bool withArchive = true)
+    explicit TestProductFolder (bool installed = true)
     {
-        if (withArchive)
+        if (installed)
         {
             const auto archive = folder.folder.getChildFile ("appdata/Assets.mva");
             archive.getParentDirectory().createDirectory();
             EXPECT_TRUE (juce::File (TAVOK_BUILT_ARCHIVE).copyFileTo (archive)) << TAVOK_BUILT_ARCHIVE;
+            const juce::File factory (TAVOK_FACTORY_PRESETS);
+            EXPECT_TRUE (factory.copyDirectoryTo (folder.folder.getChildFile (factory.getFileName()))) << TAVOK_FACTORY_PRESETS;
         }
         environment.set ("TAVOK_DATA_DIR", folder.folder.getFullPathName().toRawUTF8());
     }

@@ -1,5 +1,7 @@
 #include "tests/engine/InstrumentHarness.h"
 
+#include "engine/NoteLengths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,4 +155,28 @@ TEST (EffectsChain, SwapAndMainVolumeActOnTheFinishedStereoFrame)
                 setting.check (input[(size_t) i - 3], ref, out);
         }
     }
+}
+
+// The note-length widgets show the length through noteLengthIndexOfNormalised: it must pick
+// what the engine plays from the parameter's plain value, at the six written values and
+// between them (automation and controllers bring any value).
+TEST (EffectsChain, NormalisedLengthsSelectTheLengthTheEnginePlays)
+{
+    Chain chain;
+
+    for (const int index : { paramLfoLengthMultiplier, paramDelayLengthMultiplier })
+    {
+        for (int step = 0; step <= 1000; ++step)
+        {
+            const auto normalised = (float) step / 1000.0f;
+            chain.engine->setParameterTarget (index, normalised, 0.0);
+            const auto plain = chain.engine->getParameterTargetValue (index).f;
+            ASSERT_EQ (noteLengthIndexOfNormalised (normalised), noteLengthIndex (plain)) << index << " at " << normalised;
+        }
+    }
+
+    const std::pair<float, int> cases[] = { { 0.0f, 0 }, { 0.09f, 0 }, { 0.1f, 1 }, { 0.2f, 1 }, { 0.5f, 3 }, { 0.69f, 3 }, { 0.9f, 5 }, { 1.0f, 5 }, { -1.0f, 0 }, { 2.0f, 5 }, { std::nanf (""), 0 } };
+
+    for (const auto& [normalised, expected] : cases)
+        EXPECT_EQ (noteLengthIndexOfNormalised (normalised), expected) << normalised;
 }

@@ -1,8 +1,14 @@
-#include "tests/engine/InstrumentHarness.h"
+#include "tests/engine/BusyPhrase.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+#include <random>
+#include <utility>
+#include <vector>
 
 // The engine renders its voices side by side with polynomial maths; switched to reference
 // rendering, each voice computes the straightforward formulas with the maths library. A
@@ -10,147 +16,28 @@
 
 namespace
 {
-constexpr int blockFrames = 256;
-
-struct Phrase
-{
-    double hostRate;
-    int blocks;
-};
-
-void setUpSound (InstrumentHarness& s)
-{
-    s.set ({ { paramMainVolume, 0.8f }, { paramOscShape, 0.35f }, { paramOscPwm, 0.5f }, { paramOscAttack, 0.15f }, { paramOscDecay, 0.4f }, { paramOscSustain, 0.6f }, { paramOscRelease, 0.35f }, { paramRotationFreqX, 2.5f }, { paramRotationFreqY, 4.0f }, { paramRotationMagX, 0.5f }, { paramRotationMagY, 0.6f }, { paramRotationKeySync, 1.0f }, { paramHpFreq, 0.15f }, { paramHpReso, 2.2f }, { paramLpFreq, 0.35f }, { paramLpReso, 2.85f }, { paramLpOffset, 0.85f }, { paramLpTime, 0.4f }, { paramLfoShape, 0.3f }, { paramLfoPwm, 0.3f }, { paramLfoFrequency, 6.0f }, { paramLfoPhaseOffset, 0.25f }, { paramLfoLp, 0.6f }, { paramLfoHp, 0.4f }, { paramLfoGain, 0.5f }, { paramLfoPitch, 0.25f }, { paramLfoKeySync, 1.0f }, { paramLfoAttack, 0.1f }, { paramGainVelMod, 1.0f }, { paramLpFreqVelMod, 1.0f }, { paramLpOffsetVelMod, 1.0f }, { paramLfoLpModWheel, 1.0f }, { paramLfoHpModWheel, 1.0f }, { paramDelayFeedback, 0.6f }, { paramDelayWidth, 0.3f }, { paramDelayHp, 0.1f }, { paramDelayLp, 0.7f }, { paramDelayMix, 0.45f }, { paramChorusDepth, 0.004f }, { paramChorusFreq, 1.5f }, { paramChorusLevel, 0.6f }, { paramEqLow, 1.3f }, { paramEqMid, 0.8f }, { paramEqHigh, 1.1f }, { paramPitchBendRange, 7.0f } });
-}
-
-// Everything the phrase does before block b: notes, wheels, pedal, legato, host sync,
-// automation and enough notes at once to steal voices.
-void perform (InstrumentHarness& s, int b)
-{
-    const auto note = [&s] (int key, int velocity, int offset = 0) { s.midi (0x90, (uint8_t) key, (uint8_t) velocity, offset); };
-    const auto release = [&s] (int key, int offset = 0) { s.midi (0x80, (uint8_t) key, 0, offset); };
-
-    // Wheels move all the time.
-    if (b % 4 == 0)
-    {
-        const int bend = 8192 + (int) (6000.0 * std::sin (b * 0.07));
-        s.midi (0xe0, (uint8_t) (bend & 0x7f), (uint8_t) (bend >> 7), 17);
-    }
-    if (b % 8 == 0)
-        s.midi (0xb0, 1, (uint8_t) (64 + 63 * std::sin (b * 0.05)), 100);
-
-    switch (b)
-    {
-        case 0:
-            note (48, 100);
-            note (55, 80, 3);
-            note (60, 110, 7);
-            note (64, 60, 200);
-            break;
-        case 40: s.engine->setPlainParameterTarget (paramLpFreq, parameterValueFloat (0.8f), 0.3); break;
-        case 60: s.midi (0xb0, 64, 127); break;
-        case 70:
-            release (48);
-            release (55, 9);
-            release (60, 100);
-            release (64, 255);
-            break;
-        case 90:
-            s.set (paramRotationMagY, 0.0f);
-            note (72, 90);
-            break;
-        case 100: s.midi (0xb0, 64, 0, 50); break;
-
-        // Legato glides on one voice.
-        case 110:
-            s.set ({ { paramLegatoMode, 1.0f }, { paramLegatoTime, 0.08f }, { paramLfoPitchModWheel, 1.0f } });
-            note (67, 120, 20);
-            break;
-        case 130: note (70, 70, 128); break;
-        case 150:
-            note (63, 100);
-            release (67);
-            break;
-        case 170:
-            s.set (paramLegatoTime, 0.0f);
-            note (58, 90, 60);
-            break;
-        case 190:
-            release (63);
-            release (70);
-            release (58);
-            release (72);
-            s.set (paramLegatoMode, 0.0f);
-            break;
-
-        // LFO locked to the host's bar and tempo, a free-running LFO, and more notes than voices.
-        case 200:
-            s.set ({ { paramLfoHostSync, 1.0f }, { paramLfoLengthMultiplier, 3.0f }, { paramLfoKeySync, 0.0f }, { paramRotationMagY, 0.6f }, { paramRotationKeySync, 0.0f }, { paramHpReso, 0.5f } });
-            s.engine->hostTempo = 128.0;
-            break;
-        case 330:
-            for (int k = 0; k < 128; ++k)
-                release (k);
-            break;
-        default: break;
-    }
-
-    if (b >= 200 && b < 320)
-    {
-        const int key = 36 + (b * 7) % 48;
-        note (key, 40 + (b * 13) % 87, (b * 37) % blockFrames);
-        if (b % 3 == 0)
-            s.set (paramLfoKeySync, (b / 3) % 2 == 0 ? 1.0f : 0.0f);
-        if (b >= 240 && b % 5 == 0)
-            release (36 + ((b - 40) * 7) % 48, 5);
-    }
-}
-
 // With `alternating`, the engine switches between both kinds of rendering every 50 blocks:
 // each takes the voices over from the other mid-note.
-void play (InstrumentHarness& s, const Phrase& phrase, bool alternating = false)
+void play (InstrumentHarness& s, int blocks, bool alternating = false)
 {
-    setUpSound (s);
-    double bar = 0.0;
-    const double barsPerFrame = 128.0 / 60.0 / 4.0 / s.rate();
-
-    for (int b = 0; b < phrase.blocks; ++b)
-    {
-        perform (s, b);
+    playBusyPhrase (s, blocks, [&s, alternating] (int b) {
         if (alternating)
             s.engine->setReferenceRendering ((b / 50) % 2 == 1);
-        s.engine->beginBlock();
-
-        for (int i = 0; i < blockFrames; ++i)
-        {
-            float frame[2] = {};
-            if (s.engine->hostTempo != 0.0)
-            {
-                bar += barsPerFrame;
-                bar -= std::floor (bar);
-                s.engine->barPhase = bar;
-            }
-            s.engine->renderFrame (i, frame);
-            s.left.push_back (frame[0]);
-            s.right.push_back (frame[1]);
-        }
-    }
+    });
 }
 } // namespace
 
 TEST (FastRendering, APhraseSoundsWithin80DecibelsOfTheStraightforwardFormulas)
 {
-    const Phrase phrases[] = { { 48000.0, 360 }, { 22050.0, 360 } };
-
-    for (const auto& phrase : phrases)
+    for (const double hostRate : { 48000.0, 22050.0 })
     {
-        SCOPED_TRACE (testing::Message() << "host rate " << phrase.hostRate);
-        InstrumentHarness fast (phrase.hostRate), reference (phrase.hostRate), alternating (phrase.hostRate);
+        SCOPED_TRACE (testing::Message() << "host rate " << hostRate);
+        InstrumentHarness fast (hostRate), reference (hostRate), alternating (hostRate);
         reference.engine->setReferenceRendering (true);
 
-        play (fast, phrase);
-        play (reference, phrase);
-        play (alternating, phrase, true);
+        play (fast, busyPhraseBlocks);
+        play (reference, busyPhraseBlocks);
+        play (alternating, busyPhraseBlocks, true);
 
         double worst = 0.0, loudest = 0.0;
         size_t worstFrame = 0;
@@ -173,8 +60,129 @@ TEST (FastRendering, APhraseSoundsWithin80DecibelsOfTheStraightforwardFormulas)
             }
         }
 
-        RecordProperty ("maxDeviation_" + std::to_string ((int) phrase.hostRate), testing::PrintToString (worst));
+        RecordProperty ("maxDeviation_" + std::to_string ((int) hostRate), testing::PrintToString (worst));
         EXPECT_LE (worst, 1e-4) << "at frame " << worstFrame;
         EXPECT_GT (loudest, 0.1) << "the phrase must be loud enough for the comparison to mean something";
     }
+}
+
+namespace
+{
+// How far one random render's fast and reference outputs lie apart, relative to full scale
+// or to the loudest sample when louder. The seed draws every parameter, a host rate, maybe a
+// tempo, and a MIDI stream of notes, chords, bends, wheel and pedal; `heavy` leans towards a
+// heavy pitch LFO on a pulse-like shape, where a frequency one unit off moves a pulse's
+// edge by a sample.
+double randomRenderDeviation (int seed, bool heavy, int blocks)
+{
+    std::mt19937 random ((uint32_t) seed);
+    const auto uniform = [&random] (double from, double to) { return std::uniform_real_distribution<double> (from, to) (random); };
+    const auto pick = [&random] (int from, int to) { return std::uniform_int_distribution<int> (from, to) (random); };
+
+    const double hostRates[] = { 22050.0, 44100.0, 48000.0, 96000.0 };
+    const double hostRate = hostRates[pick (0, 3)];
+    InstrumentHarness fast (hostRate), reference (hostRate);
+    reference.engine->setReferenceRendering (true);
+    const auto both = [&fast, &reference] (auto&& action) {
+        action (fast);
+        action (reference);
+    };
+
+    for (int p = 0; p < (int) parameterCount; ++p)
+    {
+        const auto& row = parameterTable[p];
+        const auto plain = (float) uniform (row.minimum.f, row.maximum.f);
+        both ([&] (InstrumentHarness& s) { s.set (p, plain); });
+    }
+
+    if (heavy)
+    {
+        const std::vector<std::pair<int, float>> sound { { paramLfoPitch, (float) uniform (0.6, 1.0) }, { paramOscShape, (float) uniform (0.9, 1.0) }, { paramLfoFrequency, (float) uniform (2.0, 10.0) }, { paramLfoKeySync, 0.0f }, { paramLfoPitchModWheel, 0.0f }, { paramLfoHostSync, 0.0f }, { paramLpFreq, 1.0f }, { paramHpFreq, 0.0f }, { paramOscAttack, 0.0f }, { paramOscSustain, 1.0f }, { paramGainVelMod, 0.0f }, { paramLfoGain, 0.0f } };
+        both ([&] (InstrumentHarness& s) { s.set (sound); });
+    }
+
+    if (pick (0, 1) == 1)
+    {
+        const double tempo = uniform (60.0, 240.0);
+        both ([tempo] (InstrumentHarness& s) { s.playBar (tempo); });
+    }
+
+    std::vector<int> held;
+
+    for (int b = 0; b < blocks; ++b)
+    {
+        for (int events = pick (0, 6); events > 0; --events)
+        {
+            const int offset = pick (0, busyBlockFrames - 1);
+            uint8_t status = 0x90, data1 = 0, data2 = 0;
+            const int kind = pick (0, 9);
+
+            if (kind < 4)
+            {
+                data1 = (uint8_t) pick (24, 96);
+                data2 = (uint8_t) pick (1, 127);
+                held.push_back (data1);
+            }
+            else if (kind < 6)
+            {
+                if (held.empty())
+                    continue;
+                status = 0x80;
+                data1 = (uint8_t) held[(size_t) pick (0, (int) held.size() - 1)];
+            }
+            else if (kind < 8)
+            {
+                status = 0xe0;
+                data1 = (uint8_t) pick (0, 127);
+                data2 = (uint8_t) pick (0, 127);
+            }
+            else
+            {
+                status = 0xb0;
+                data1 = kind == 8 ? 1 : 64;
+                data2 = (uint8_t) (kind == 8 ? pick (0, 127) : pick (0, 1) * 127);
+            }
+
+            both ([&] (InstrumentHarness& s) { s.midi (status, data1, data2, offset); });
+        }
+
+        both ([] (InstrumentHarness& s) { s.render (busyBlockFrames); });
+    }
+
+    double worst = 0.0, loudest = 0.0;
+
+    for (size_t i = 0; i < reference.left.size(); ++i)
+    {
+        for (const auto& [a, b] : { std::pair (fast.left[i], reference.left[i]), std::pair (fast.right[i], reference.right[i]) })
+        {
+            if (! std::isfinite (a))
+                return INFINITY;
+
+            loudest = std::max (loudest, (double) std::fabs (b));
+            worst = std::max (worst, std::fabs ((double) a - b));
+        }
+    }
+
+    return worst / std::max (1.0, loudest);
+}
+} // namespace
+
+TEST (FastRendering, RandomSoundsAndMidiAgreeWithTheStraightforwardFormulas)
+{
+    // Short renders of a few hundred seeds, a third of them heavy; and one long heavy render
+    // that moved a pulse's edge by a sample, 0.019 apart, while the reference took the maths
+    // library's exp2f, which is a unit off now and then.
+    double worst = 0.0;
+
+    for (int seed = 0; seed < 300; ++seed)
+    {
+        const double deviation = randomRenderDeviation (seed, seed % 3 == 0, 16);
+        ASSERT_LE (deviation, 1e-4) << "seed " << seed;
+        worst = std::max (worst, deviation);
+    }
+
+    const double edge = randomRenderDeviation (158, true, 120);
+    EXPECT_LE (edge, 1e-4);
+
+    RecordProperty ("maxDeviation", testing::PrintToString (std::max (worst, edge)));
 }

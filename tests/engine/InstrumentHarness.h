@@ -4,7 +4,9 @@
 #include "engine/InstrumentVoice.h"
 #include "engine/dsp/ParameterTable.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -34,7 +36,7 @@ inline const std::vector<std::pair<int, float>>& cleanSineSettings()
 }
 
 // Drives an InstrumentChannel the way the processor does: parameters, MIDI with the host
-// lock held, then a block of frames.
+// lock held, then a block of frames, passing over those the engine says are silent.
 class InstrumentHarness
 {
 public:
@@ -42,11 +44,24 @@ public:
         : engine (std::make_unique<InstrumentChannel> (nullptr, nullptr))
     {
         engine->setSampleRate (2.0 * hostRate);
+
+        for (int i = 0; i < (int) parameterCount; ++i)
+            targets[(size_t) i] = parameterTable[i].defaultValue;
     }
 
     double rate() const { return engine->getSampleRate(); }
 
-    void set (int index, float plain) { engine->setPlainParameterNow (index, parameterValueFloat (plain)); }
+    // Plain values take effect at once, unless `hostTargets`: then they become the targets
+    // that every block sends for all parameters, ramped over twice the block's length (in
+    // host samples), as the processor sends them.
+    void set (int index, float plain)
+    {
+        const auto& row = parameterTable[index];
+        targets[(size_t) index] = (plain - row.minimum.f) / (row.maximum.f - row.minimum.f);
+
+        if (! hostTargets)
+            engine->setPlainParameterNow (index, parameterValueFloat (plain));
+    }
 
     void set (std::initializer_list<std::pair<int, float>> plainValues)
     {
@@ -59,18 +74,43 @@ public:
         engine->handleMidiMessage (status, data1, data2, frameOffset, true);
     }
 
-    // One block of n frames; the left and right outputs are appended.
+    // One block of n frames; the left and right outputs are appended. With a bar length,
+    // every frame gets the bar phase the processor would give it.
     void render (int n)
     {
+        if (hostTargets)
+            for (int i = 0; i < (int) parameterCount; ++i)
+                engine->setParameterTarget (i, targets[(size_t) i], n / rate() * 2.0);
+
         engine->beginBlock();
 
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n;)
         {
+            if (const int silent = engine->countSilentFrames (i, n - i); silent > 0)
+            {
+                engine->skipSilentFrames (silent);
+                advanceBar (silent);
+                left.insert (left.end(), (size_t) silent, 0.0f);
+                right.insert (right.end(), (size_t) silent, 0.0f);
+                i += silent;
+                continue;
+            }
+
+            advanceBar (1);
             float frame[2] = {};
-            engine->renderFrame (i, frame);
+            engine->renderFrame (i++, frame);
             left.push_back (frame[0]);
             right.push_back (frame[1]);
         }
+    }
+
+    // A four-beat bar at this tempo from the next frame on: the engine's host tempo and
+    // bar phase follow it. 0 stops it.
+    void playBar (double bpm)
+    {
+        engine->hostTempo = bpm;
+        barFrames = bpm > 0.0 ? (int64_t) (4.0 * 60.0 / bpm * rate()) : 0;
+        barPosition = 0;
     }
 
     // Feeds one mono frame straight into the effects chain, voices bypassed.
@@ -97,6 +137,21 @@ public:
 
     std::unique_ptr<InstrumentChannel> engine;
     std::vector<float> left, right;
+    bool hostTargets = false;
+
+private:
+    void advanceBar (int frames)
+    {
+        if (barFrames <= 0)
+            return;
+
+        barPosition = (barPosition + frames - 1) % barFrames + 1;
+        engine->barPhase = (double) barPosition / (double) barFrames;
+    }
+
+    std::array<float, parameterCount> targets {};
+    int64_t barFrames = 0;
+    int64_t barPosition = 0; // 1..barFrames, as the processor counts
 };
 
 // Frequency of a steady periodic signal from its rising zero crossings, from frame `from` on.

@@ -61,3 +61,43 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# start_display: a private Xvfb display with twm (JUCE's windows need a window manager
+# under X), exported as DISPLAY. Its number is chosen far from the usual ones and checked
+# free: a JUCE program without DISPLAY connects to :0 and must not find this server there,
+# and other test scripts may be running their own displays at the same time.
+start_display() {
+  need_tools Xvfb twm xlsatoms
+  display=""
+  for attempt in 1 2 3 4 5 6 7 8; do
+    candidate=$((200 + ($$ * 7 + attempt * 31) % 700))
+    [ -e "/tmp/.X$candidate-lock" ] && continue
+    [ -e "/tmp/.X11-unix/X$candidate" ] && continue
+    Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    tries=50
+    while [ ! -e "/tmp/.X11-unix/X$candidate" ] && kill -0 "$xvfb" 2>/dev/null && [ "$tries" -gt 0 ]; do
+      sleep 0.1
+      tries=$((tries - 1))
+    done
+    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$candidate" ]; then
+      started "$xvfb"
+      display=$candidate
+      break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  [ -n "$display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+
+  # twm asks for a font set of the locale's character sets, which Xvfb's two built-in
+  # fonts cannot give in a UTF-8 locale: it would quit at once. In the C locale it runs.
+  LC_ALL=C twm > "$work/twm.log" 2>&1 &
+  twm_pid=$!
+  started "$twm_pid"
+  # JUCE reads WM_STATE from its windows only when the window manager has made that atom:
+  # a window created before (on a loaded machine twm takes a while) dies of BadAtom.
+  wait_for 100 sh -c 'xlsatoms -name WM_STATE | grep -q WM_STATE' || fail "twm did not start"
+  kill -0 "$twm_pid" 2>/dev/null || fail "twm quit"
+}

@@ -1,46 +1,28 @@
 #!/bin/sh
-# The Standalone starts and shows its window: a private Xvfb display with twm (a window
-# manager, which JUCE's windows need under X), the program left running for a few
-# seconds, then its window looked for with xdotool. Without a sound card it runs with
-# no audio device.
+# The Standalone starts and shows the instrument's editor in its window: a private Xvfb
+# display with twm, the program left running for a few seconds, its window looked for with
+# xdotool, its size checked (the editor opens at 1024 x 335) and a screenshot of it kept.
+# Without a sound card it runs with no audio device.
 #
-# usage: standalone-starts.sh STANDALONE_PROGRAM
+# usage: standalone-starts.sh STANDALONE_PROGRAM SCREENSHOT.png ASSET_ARCHIVE FACTORY_PRESETS
 set -eu
 
 program=$1
+screenshot=$2
+archive=$3
+factory=$4
 
 . "$(dirname "$0")/host-test-helpers.sh"
-need_tools Xvfb twm xdotool timeout
+need_tools xdotool xwininfo xwd timeout
 make_work_folder tavok-standalone
+start_display
 
-# A display number far from the usual ones: a JUCE program without DISPLAY connects to
-# :0, and must not find this server there.
-display=""
-for attempt in 1 2 3 4 5 6 7 8; do
-  candidate=$((200 + ($$ * 7 + attempt * 31) % 700))
-  [ -e "/tmp/.X$candidate-lock" ] && continue
-  Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  tries=50
-  while [ ! -e "/tmp/.X11-unix/X$candidate" ] && kill -0 "$xvfb" 2>/dev/null && [ "$tries" -gt 0 ]; do
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$candidate" ]; then
-    started "$xvfb"
-    display=$candidate
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-
-twm > "$work/twm.log" 2>&1 &
-started $!
-sleep 0.5
-
+# A product folder of its own, holding the asset archive and the factory presets the
+# build made.
+mkdir -p "$work/product/appdata"
+cp "$archive" "$work/product/appdata/Assets.mva"
+cp -R "$factory" "$work/product/"
+export TAVOK_DATA_DIR="$work/product"
 export HOME="$work"
 "$program" > "$work/standalone.log" 2>&1 &
 standalone=$!
@@ -58,4 +40,12 @@ done
 
 sleep 2
 kill -0 "$standalone" 2>/dev/null || fail "the Standalone quit after showing its window"
-echo "PASS: the Standalone runs and shows window $window ($(timeout 5 xdotool getwindowname "$window"))"
+
+# The window holds the editor (1024 x 335) in the Standalone's own frame: a 1-pixel border
+# and a 26-pixel title bar with its Options button (JUCE 7.0.5 draws it, not twm).
+size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+[ "$size" = "$((1024 + 2))x$((335 + 26 + 2))" ] || fail "the window is $size: not a 1024 x 335 editor in its frame"
+
+mkdir -p "$(dirname "$screenshot")"
+xwd -silent -id "$window" | /usr/bin/convert xwd:- "$screenshot" || fail "no screenshot"
+echo "PASS: the Standalone shows its editor in window $window ($size), screenshot $screenshot"

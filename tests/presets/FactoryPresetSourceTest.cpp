@@ -68,6 +68,7 @@ TEST (FactoryPresetSource, MistakesAreRefusedWithTheirLine)
         { "no equals sign", "[A]\nMain Volume 0.5\n", "01_TEST", "01_TEST.txt:2: expected \"Parameter name = value\"" },
         { "path as a name", "[../A]\n", "01_TEST", "01_TEST.txt:1: \"../A\" cannot be a preset file name" },
         { "device name", "[CON]\n", "01_TEST", "01_TEST.txt:1: \"CON\" cannot be a preset file name" },
+        { "no Windows name", "[A: B]\n", "01_TEST", "01_TEST.txt:1: \"A: B\" cannot be a preset file name" },
         { "same name twice", "[A]\n[a]\n", "01_TEST", "01_TEST.txt:2: the bank already has a preset named \"a\"" },
         { "no presets", "# nothing\n", "01_TEST", "01_TEST.txt:1: the bank holds no preset" },
         { "no prefix", "[A]\n", "TEST", "01_TEST.txt: the bank name \"TEST\" needs an ordering prefix ending in \"_\" and a name after it" },

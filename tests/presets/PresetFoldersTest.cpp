@@ -35,14 +35,16 @@ TEST (PresetFolders, ListsOneKindInUpperCasePathOrder)
     PresetTestFolder folder;
     const auto bank = folder.factory ("01_LEAD");
 
+    // "C.TAVOKPRESET" and "d.TavokPreset" came from systems that keep other letter cases.
     for (auto name : { "b.tavokpreset", "A.tavokpreset", "a_c.tavokpreset", "notes.txt", "10_X.tavokpreset",
-                       "2_Y.tavokpreset", ".hidden.tavokpreset", "a.b.tavokpreset" })
+                       "2_Y.tavokpreset", ".hidden.tavokpreset", "a.b.tavokpreset", "C.TAVOKPRESET", "d.TavokPreset",
+                       "e.tavokpreset.txt" })
         PresetTestFolder::write (bank.getChildFile (name), bytesOf ("x"));
 
     bank.getChildFile ("sub.tavokpreset").createDirectory();
 
     EXPECT_EQ (namesOf (PresetFolders::listFolder (bank, juce::File::findFiles, "*.tavokpreset")),
-               juce::String (".hidden.tavokpreset|10_X.tavokpreset|2_Y.tavokpreset|a.b.tavokpreset|A.tavokpreset|a_c.tavokpreset|b.tavokpreset"));
+               juce::String (".hidden.tavokpreset|10_X.tavokpreset|2_Y.tavokpreset|a.b.tavokpreset|A.tavokpreset|a_c.tavokpreset|b.tavokpreset|C.TAVOKPRESET|d.TavokPreset"));
     EXPECT_EQ (namesOf (PresetFolders::listFolder (bank, juce::File::findDirectories, "*")),
                juce::String ("sub.tavokpreset"));
     EXPECT_TRUE (PresetFolders::listFolder (bank.getChildFile ("A.tavokpreset"), juce::File::findFiles, "*").isEmpty());

@@ -183,6 +183,44 @@ TEST (PresetLibrary, StepsThroughPresetsAcrossBanks)
     EXPECT_FALSE (library->hasNextPreset());
 }
 
+TEST (PresetLibrary, FindingAStepSelectsNothingAndNamesWhereTheStepGoes)
+{
+    PresetTestFolder folder;
+    addPreset (folder.factory ("01_A"), "1_a1");
+    addPreset (folder.factory ("01_A"), "2_a2");
+    folder.factory ("02_B").createDirectory();
+    addPreset (folder.factory ("03_C"), "1_c1");
+    addPreset (folder.user(), "Mine");
+    auto library = makeTestLibrary(); // banks A, B (empty), C, User Presets
+
+    const auto same = [] (const PresetRecord& a, const PresetRecord& b) {
+        return a.valid == b.valid && a.name == b.name && a.bank == b.bank && a.index == b.index;
+    };
+
+    // From nowhere (the invalid start), then from each preset in turn.
+    const std::pair<int, int> starts[] = { { -1, -1 }, { 0, 0 }, { 0, 1 }, { 2, 0 }, { 3, 0 } };
+
+    for (const auto& [bank, index] : starts)
+    {
+        for (const bool forward : { true, false })
+        {
+            SCOPED_TRACE (juce::String (bank) + "/" + juce::String (index) + (forward ? " next" : " previous"));
+
+            if (bank >= 0)
+            {
+                ASSERT_TRUE (library->selectPresetAt (bank, index));
+            }
+
+            const auto before = library->getCurrentPreset();
+            const auto found = forward ? library->findNextPreset() : library->findPreviousPreset();
+            EXPECT_TRUE (same (library->getCurrentPreset(), before));
+
+            const auto selected = forward ? library->selectNextPreset() : library->selectPreviousPreset();
+            EXPECT_TRUE (same (found, selected)) << found.name << " / " << selected.name;
+        }
+    }
+}
+
 TEST (PresetLibrary, SavesOverwritesAndDeletesUserPresets)
 {
     PresetTestFolder folder;
@@ -313,6 +351,14 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
         juce::String ("del") + juce::String::charToString (0x7f),
         juce::String ("c1") + juce::String::charToString (0x85),
         juce::String::repeatedString ("a", 129),
+        // Names that could not travel to Windows.
+        "Bass: Deep",
+        "Star*",
+        "What?",
+        "\"Quoted\"",
+        "<Lead>",
+        "Left > Right",
+        "Pipe|Dream",
         // Bytes that are not UTF-8, held as they are by the string: a lead byte without
         // its continuation, overlong forms of "A", "/" and NUL, a surrogate, a code point
         // beyond U+10FFFF, a stray continuation byte.

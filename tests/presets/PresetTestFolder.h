@@ -11,8 +11,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
+
+#ifndef _WIN32
+    #include <sys/resource.h>
+#endif
 
 // A temporary folder that stands in for the user's data folder: TAVOK_DATA_DIR points
 // into it while the object lives (and gets its old value back afterwards), so no test
@@ -120,6 +123,7 @@ inline juce::MemoryBlock makePresetFile (float value)
     return state;
 }
 
+#ifndef _WIN32
 // Lets this process write no file larger than limit bytes while it lives, the way a full
 // disk would; it stops root too, which file modes do not.
 struct ScopedFileSizeLimit
@@ -142,3 +146,4 @@ struct ScopedFileSizeLimit
     rlimit saved {};
     void (*previousHandler) (int) = nullptr;
 };
+#endif

@@ -38,6 +38,11 @@ public:
         double barPhase;
         double hostTempo;
     };
+    struct Skipped
+    {
+        int frames;
+        double barPhase;
+    };
     struct NoteCall
     {
         bool on;
@@ -120,6 +125,17 @@ public:
         Channel::setSampleRate (rate);
     }
 
+    // With `silent`, the engine says its effects hold only silence, so that the processor
+    // passes over frames without a due event in spans; each span is recorded with the bar
+    // phase it leaves.
+    bool holdsOnlySilence() const override { return silent; }
+
+    void skipSilentEndFrames (int count) override
+    {
+        record (skipped, { count, barPhase });
+        frameInBlock += count;
+    }
+
     void clear()
     {
         targets.clear();
@@ -128,10 +144,12 @@ public:
         frames.clear();
         noteCalls.clear();
         rates.clear();
+        skipped.clear();
     }
 
     // Off while a test counts allocations: recording allocates.
     bool recording = true;
+    bool silent = false;
     int blocks = 0;
     int frameInBlock = 0;
 
@@ -141,6 +159,7 @@ public:
     std::vector<Frame> frames;
     std::vector<NoteCall> noteCalls;
     std::vector<double> rates;
+    std::vector<Skipped> skipped;
 
 private:
     template <typename Item>

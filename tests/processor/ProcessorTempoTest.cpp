@@ -134,3 +134,50 @@ TEST_F (ProcessorTempo, WithoutAPositionTheTempoIsZeroAndThePhaseRunsOnFromTheLa
     EXPECT_DOUBLE_EQ (engine.frames.back().barPhase, (2000.0 + 32.0) / bar180);
     EXPECT_NE (bar100, bar180);
 }
+
+TEST_F (ProcessorTempo, SilentFramesPassInSpansAndTheBarRunsOnAsIfEachWereRendered)
+{
+    // The engine holds only silence: the frames before a note, and those after it, pass in
+    // one span each (the parameters at rest after a first block); the note's frame
+    // renders. The bar phase goes on as frame by frame.
+    engine.silent = true;
+    runBlock (processor, 512);
+    engine.clear();
+    const int64_t t = 100000;
+    playHead.play (120.0, t);
+
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 10);
+    const auto out = runBlock (processor, 512, midi);
+
+    ASSERT_EQ (engine.skipped.size(), 2u);
+    EXPECT_EQ (engine.skipped[0].frames, 20);
+    EXPECT_EQ (engine.skipped[1].frames, 1024 - 21);
+    ASSERT_EQ (engine.frames.size(), 1u);
+
+    const double first = std::fmod (2.0 * (double) t, bar120At44100) + 1.0;
+    const auto phaseAt = [first] (int frame) { return std::fmod (first - 1.0 + frame, bar120At44100) + 1.0; };
+    EXPECT_DOUBLE_EQ (engine.skipped[0].barPhase * bar120At44100, phaseAt (19));
+    EXPECT_DOUBLE_EQ (engine.frames[0].barPhase * bar120At44100, phaseAt (20));
+    EXPECT_DOUBLE_EQ (engine.skipped[1].barPhase * bar120At44100, phaseAt (1023));
+
+    // The rendered frame (the recording engine marks it with its number in the block) is
+    // output sample 10; the skipped ones are zeros.
+    for (int j = 0; j < 512; ++j)
+    {
+        EXPECT_EQ (out.getSample (0, j), j == 10 ? 21.0f : 0.0f) << j;
+        EXPECT_EQ (out.getSample (1, j), j == 10 ? -10.5f : 0.0f) << j;
+    }
+
+    // A block that is silent throughout leaves the peaks where the last sound put them,
+    // and keeps counting the bar.
+    engine.clear();
+    playHead.position.reset();
+    const float peak = processor.peakLeft.load();
+    const auto silentBlock = runBlock (processor, 300);
+    EXPECT_EQ (silentBlock.getMagnitude (0, 300), 0.0f);
+    EXPECT_EQ (processor.peakLeft.load(), peak);
+    ASSERT_EQ (engine.skipped.size(), 1u);
+    EXPECT_EQ (engine.skipped[0].frames, 600);
+    EXPECT_DOUBLE_EQ (engine.skipped[0].barPhase * bar120At44100, phaseAt (1023 + 600));
+}

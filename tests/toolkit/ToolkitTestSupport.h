@@ -29,10 +29,7 @@ public:
     ~ScopedEnvironment()
     {
         for (const auto& [name, old] : saved)
-            if (old.first)
-                setenv (name.c_str(), old.second.c_str(), 1);
-            else
-                unsetenv (name.c_str());
+            put (name, old.first ? old.second.c_str() : nullptr);
     }
 
     void set (const std::string& name, const char* value)
@@ -43,12 +40,23 @@ public:
             saved[name] = { old != nullptr, old != nullptr ? old : "" };
         }
 
+        put (name, value);
+    }
+
+private:
+    // Sets a variable, or removes it when value is null.
+    static void put (const std::string& name, const char* value)
+    {
+#ifdef _WIN32
+        // An empty value removes the variable here.
+        _putenv_s (name.c_str(), value != nullptr ? value : "");
+#else
         if (value != nullptr)
             setenv (name.c_str(), value, 1);
         else
             unsetenv (name.c_str());
+#endif
     }
 
-private:
     std::map<std::string, std::pair<bool, std::string>> saved;
 };

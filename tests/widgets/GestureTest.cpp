@@ -3,6 +3,11 @@
 // press and release.
 #include "tests/widgets/WidgetTestSupport.h"
 
+#include "toolkit/AssetArchive.h"
+#include "toolkit/LumoraADSR.h"
+#include "toolkit/LumoraKnob.h"
+#include "toolkit/LumoraPopupList.h"
+#include "toolkit/LumoraXYPad.h"
 #include "toolkit/MVCheckbox.h"
 #include "toolkit/MVImageKnob.h"
 #include "toolkit/MVRadioButtons.h"
@@ -269,26 +274,31 @@ TEST_F (GuiTest, EveryParameterWidgetReportsThePointerEnteringAndLeaving)
 // Presses, drags, releases, double-clicks, wheel steps and enabling or disabling of the
 // widgets and their page, in random order (including orders JUCE would not deliver):
 // no gesture may nest or end unbegun, and once every mouse button is up none is open.
+// The envelope editor and the XY pad hold gestures on several parameters at once.
 TEST_F (GuiTest, RandomSequencesLeaveEveryGestureBalanced)
 {
+    AssetArchive none { juce::File() };
+
     for (int seed = 1; seed <= 40; ++seed)
     {
         SCOPED_TRACE ("seed " + std::to_string (seed));
         RecordingDelegate delegate;
+        delegate.storeChanges = true;
         juce::Random random (seed);
 
         juce::Component page;
-        page.setBounds (0, 0, 300, 100);
+        page.setBounds (0, 0, 800, 200);
         MVImageKnob knob;
         MVSlider slider;
         LumoraCheckbox box;
         MVRadioButtons radio;
-        MVParameterComponent* widgets[] = { &knob, &slider, &box, &radio };
+        LumoraKnob lumoraKnob;
+        MVParameterComponent* widgets[] = { &knob, &slider, &box, &radio, &lumoraKnob };
 
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
         {
             widgets[i]->setDelegate (&delegate);
-            widgets[i]->setParameterIndex (i);
+            widgets[i]->setParameterIndex (10 + i);
             widgets[i]->setBounds (i * 60, 0, 40, 60);
             page.addAndMakeVisible (widgets[i]);
         }
@@ -299,16 +309,32 @@ TEST_F (GuiTest, RandomSequencesLeaveEveryGestureBalanced)
             radio.addRadioButton ({}, {}, {}, 13.0f, 20.0f);
         radio.resized();
 
-        juce::Component* targets[] = { &knob, &slider, &box.getSwitch(), &radio.getButton (0), &radio.getButton (2) };
+        // Parameters 3 to 6 (envelope), 41 and 42 (pad), 53 (note length).
+        LumoraADSR adsr;
+        adsr.setup (&delegate, none);
+        placeIn (page, adsr, { 300, 0, 254, 142 });
+        LumoraXYPad pad;
+        pad.setup (42, 41, &delegate, none, "FREQ", "DEPTH");
+        placeIn (page, pad, { 560, 0, 110, 110 });
+        LumoraPopupList list;
+        list.setup (53, &page, &delegate, none);
+        placeIn (page, list.getButton(), { 680, 10, 22, 10 });
+        list.updatePopupBounds();
+        for (int i = 0; i < 6; ++i)
+            list.getItemGrid().getButton (i).setBounds (i * 12, 0, 10, 10);
+
+        juce::Component* targets[] = { &knob, &slider, &box.getSwitch(), &radio.getButton (0), &radio.getButton (2), &lumoraKnob, &adsr, &pad, &list.getButton().getInnerButton(), &list.getItemGrid().getButton (1), &list.getItemGrid().getButton (4), &list.getPlate() };
+        constexpr int targetCount = (int) std::size (targets);
+        juce::Component* switchable[] = { &knob, &slider, &box, &radio, &lumoraKnob, &adsr, &pad };
 
         for (int step = 0; step < 300; ++step)
         {
-            auto* target = targets[random.nextInt (5)];
-            const auto x = random.nextInt (50) - 5;
-            const auto y = random.nextInt (70) - 5;
+            auto* target = targets[random.nextInt (targetCount)];
+            const auto x = random.nextInt (target->getWidth() + 10) - 5;
+            const auto y = random.nextInt (target->getHeight() + 10) - 5;
             const auto mods = random.nextBool() ? alt : juce::ModifierKeys();
 
-            switch (random.nextInt (8))
+            switch (random.nextInt (9))
             {
                 case 0: target->mouseDown (mouseAt (*target, x, y, mods, { x, y })); break;
                 case 1:
@@ -316,7 +342,8 @@ TEST_F (GuiTest, RandomSequencesLeaveEveryGestureBalanced)
                 case 3: target->mouseUp (mouseAt (*target, x, y, mods)); break;
                 case 4: target->mouseDoubleClick (mouseAt (*target, x, y, mods, { x, y }, 2)); break;
                 case 5: target->mouseWheelMove (mouseAt (*target, x, y, mods), wheelBy (random.nextFloat() - 0.5f)); break;
-                case 6: widgets[random.nextInt (4)]->setEnabled (random.nextBool()); break;
+                case 6: switchable[random.nextInt ((int) std::size (switchable))]->setEnabled (random.nextBool()); break;
+                case 7: list.setEnabledDimmed (random.nextBool()); break;
                 default: page.setEnabled (random.nextBool()); break;
             }
 
@@ -328,5 +355,11 @@ TEST_F (GuiTest, RandomSequencesLeaveEveryGestureBalanced)
 
         EXPECT_FALSE (delegate.anyOpen());
         EXPECT_TRUE (delegate.violations.empty());
+
+        for (const auto& [index, value] : delegate.values)
+        {
+            EXPECT_GE (value, 0.0f) << index;
+            EXPECT_LE (value, 1.0f) << index;
+        }
     }
 }

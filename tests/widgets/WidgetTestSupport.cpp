@@ -14,6 +14,9 @@ void RecordingDelegate::parameterChanged (MVParameterComponent*, int index, floa
 {
     calls.push_back (changed (index, value));
     changedValues.push_back (value);
+
+    if (storeChanges)
+        values[index] = value;
 }
 
 void RecordingDelegate::mouseEntered (MVParameterComponent*, int index)

@@ -43,6 +43,10 @@ public:
     std::map<int, float> values;
     std::vector<float> changedValues;
 
+    // When set, a reported change becomes the value getValue answers, as the editor's
+    // host parameters do.
+    bool storeChanges = false;
+
     bool anyOpen() const;
     // Forgets the calls made so far.
     void clear();

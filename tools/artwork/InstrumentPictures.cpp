@@ -222,7 +222,7 @@ void paintLed (juce::Image& image, Colour colour, bool lit)
 void paintPanel (juce::Image& image)
 {
     auto look = softShadow (0.16f, 4.0f, 1.5f);
-    look.fill = Palette::plate;
+    look.fill = Palette::plateVeil;
     look.border = Palette::plateEdge;
     look.borderWidth = 1.5f;
     look.topLight = Palette::highlight;

@@ -19,6 +19,10 @@ inline const juce::Colour track { 0xff868a8d };
 inline const juce::Colour face { 0xfffafafa };
 // Plates and other grounds, a step lighter than the editor fill.
 inline const juce::Colour plate { 0xffe4f0f7 };
+// The plates' panel is a white veil that gives the plate colour over the editor fill: the
+// strokes and arrows the editor draws on its background beneath a plate (the narrow
+// effects page's feedback arrows, the filter knobs' links) show through it.
+inline const juce::Colour plateVeil = juce::Colours::white.withAlpha ((juce::uint8) 0x62);
 inline const juce::Colour plateEdge = ink.withAlpha (0.16f);
 inline const juce::Colour pressed { 0xffc2d3df };
 inline const juce::Colour shadow = juce::Colour (0xff1c2a35);

@@ -77,10 +77,17 @@ juce::MidiMessageSequence sustainedChord (int count, double seconds)
 
 bool byName (const juce::String& name, juce::MidiMessageSequence& sequence)
 {
+    // "chordN": N held notes, 1..32.
+    const int chordSize = name.startsWith ("chord") && name.substring (5).containsOnly ("0123456789")
+                              ? name.substring (5).getIntValue()
+                              : 0;
+
     if (name == "demo")
         sequence = demo();
-    else if (name == "chord32")
-        sequence = sustainedChord (32, 10.0);
+    else if (name == "silence")
+        sequence = {};
+    else if (chordSize >= 1 && chordSize <= 32)
+        sequence = sustainedChord (chordSize, 10.0);
     else
         return false;
 

@@ -13,7 +13,8 @@ juce::MidiMessageSequence demo();
 // seconds: every voice busy for the whole render.
 juce::MidiMessageSequence sustainedChord (int count, double seconds);
 
-// The named built-in phrase ("demo", "chord32"); false for an unknown name.
+// The named built-in phrase: "demo", "silence" (no MIDI at all) or "chordN", N of the
+// sustained chord's notes held for ten seconds (1..32); false for an unknown name.
 bool byName (const juce::String& name, juce::MidiMessageSequence& sequence);
 
 // Every track of a Standard MIDI File merged into one sequence; false with a message

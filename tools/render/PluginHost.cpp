@@ -4,6 +4,7 @@
 
 namespace
 {
+#if JUCE_PLUGINHOST_LV2
 // JUCE's LV2 hosting loads every bundle under ~/.lv2 when it starts, and the first
 // bundle that declares a URI wins. A bundle named by its path must not lose to an
 // installed copy of the same plug-in, so the home folder is hidden from it while it starts.
@@ -31,6 +32,7 @@ public:
 private:
     juce::String savedHome;
 };
+#endif
 
 bool looksLikeUri (const juce::String& text)
 {
@@ -56,7 +58,7 @@ PluginHost::Format PluginHost::formatOf (const juce::String& pathOrUri)
     if (trimmed.endsWithIgnoreCase (".lv2") || looksLikeUri (trimmed))
         return Format::lv2;
 
-    if (trimmed.endsWithIgnoreCase (".so"))
+    if (trimmed.endsWithIgnoreCase (".so") || trimmed.endsWithIgnoreCase (".dll"))
         return Format::vst2;
 
     return Format::unknown;
@@ -103,6 +105,7 @@ juce::AudioPluginFormat* PluginHost::formatFor (Format format, const juce::Strin
         case Format::vst2: return &vst2;
         case Format::lv2:
         {
+#if JUCE_PLUGINHOST_LV2
             const bool byPath = ! looksLikeUri (pathOrUri);
 
             if (lv2 == nullptr)
@@ -119,6 +122,10 @@ juce::AudioPluginFormat* PluginHost::formatFor (Format format, const juce::Strin
                 lv2->searchPathsForPlugins (juce::FileSearchPath (resolve (pathOrUri).getParentDirectory().getFullPathName()), false, false);
 
             return lv2.get();
+#else
+            juce::ignoreUnused (pathOrUri);
+            return nullptr;
+#endif
         }
         case Format::unknown: break;
     }
@@ -133,7 +140,7 @@ juce::AudioPluginFormat* PluginHost::find (const juce::String& pathOrUri, juce::
 
     if (format == Format::unknown)
     {
-        error = "Not a plug-in module (expected .vst3, .lv2, an LV2 URI or .so): " + pathOrUri;
+        error = "Not a plug-in module (expected .vst3, .lv2, an LV2 URI, .so or .dll): " + pathOrUri;
         return nullptr;
     }
 
@@ -149,6 +156,12 @@ juce::AudioPluginFormat* PluginHost::find (const juce::String& pathOrUri, juce::
 
         identifier = file.getFullPathName();
 
+#if JUCE_WINDOWS
+        // JUCE's Windows VST3 hosting opens the module inside a bundle, not the bundle folder.
+        if (format == Format::vst3 && file.isDirectory())
+            identifier = file.getChildFile ("Contents").getChildFile ("x86_64-win").getChildFile (file.getFileName()).getFullPathName();
+#endif
+
         if (format == Format::lv2)
         {
             identifier = lv2UriOfBundle (file);
@@ -162,6 +175,13 @@ juce::AudioPluginFormat* PluginHost::find (const juce::String& pathOrUri, juce::
     }
 
     auto* pluginFormat = formatFor (format, pathOrUri);
+
+    if (pluginFormat == nullptr)
+    {
+        error = "This host cannot load " + nameOf (format) + " plug-ins: " + pathOrUri;
+        return nullptr;
+    }
+
     juce::OwnedArray<juce::PluginDescription> found;
     pluginFormat->findAllTypesForFile (found, identifier);
 

@@ -5,7 +5,8 @@
 #include <memory>
 
 // Loads a built plug-in module through JUCE's hosting: a VST3 bundle (.vst3), an LV2
-// bundle folder (.lv2) or an LV2 plug-in URI, or a VST 2 interface module (.so).
+// bundle folder (.lv2) or an LV2 plug-in URI, or a VST 2 interface module (.so, or .dll on
+// Windows, where the build hosts no LV2).
 class PluginHost
 {
 public:
@@ -37,7 +38,9 @@ private:
 
     juce::VST3PluginFormat vst3;
     juce::VSTPluginFormat vst2;
+#if JUCE_PLUGINHOST_LV2
     std::unique_ptr<juce::LV2PluginFormat> lv2;
+#endif
 
     JUCE_DECLARE_NON_COPYABLE (PluginHost)
 };

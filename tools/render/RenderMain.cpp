@@ -8,6 +8,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
+#include <iomanip>
 #include <iostream>
 
 namespace
@@ -16,25 +17,30 @@ const char* const usage =
     "usage: tavok-render --plugin PATH|URI [options]\n"
     "  --plugin PATH|URI   a .vst3 bundle, an .lv2 bundle folder, an LV2 URI or a VST 2 interface .so\n"
     "  --midi FILE         play a Standard MIDI File\n"
-    "  --phrase NAME       play a built-in phrase: demo (default), chord32 (32 held notes)\n"
+    "  --phrase NAME       play a built-in phrase: demo (default), silence, chordN (N held\n"
+    "                      notes for ten seconds, 1..32)\n"
     "  --rate HZ           host sample rate (default 48000)\n"
     "  --block N           block size (default 512)\n"
     "  --tempo BPM         give the plug-in a play head playing at this tempo\n"
     "  --seconds S         length to render (default: the MIDI's length plus 2 s)\n"
     "  --set NAME=VALUE    set a parameter's normalised value 0..1 before playing (repeatable)\n"
+    "  --state-in FILE     before playing, recall a state that --state-out wrote (before --set)\n"
+    "  --state-out FILE    after playing, save the plug-in's state as the host stores it\n"
+    "  --list-parameters   after playing, print each parameter as: param<TAB>NAME<TAB>VALUE\n"
     "  --out FILE.wav      write the audio here (default: nothing written)\n"
     "  --bits 16|24|32     WAV sample format, 32 being float (default 24)\n"
     "  --mono              render one output channel\n";
 
 struct Options
 {
-    juce::String plugin, midiFile, phrase { "demo" }, out;
+    juce::String plugin, midiFile, phrase { "demo" }, out, stateIn, stateOut;
     double rate = 48000.0;
     int block = 512;
     std::optional<double> tempo;
     double seconds = -1.0;
     int bits = 24;
     bool mono = false;
+    bool listParameters = false;
     juce::StringArray assignments;
 };
 
@@ -50,9 +56,9 @@ bool parse (const juce::StringArray& args, Options& options)
     {
         const auto& arg = args[i];
 
-        if (arg == "--mono")
+        if (arg == "--mono" || arg == "--list-parameters")
         {
-            options.mono = true;
+            (arg == "--mono" ? options.mono : options.listParameters) = true;
             continue;
         }
 
@@ -81,6 +87,10 @@ bool parse (const juce::StringArray& args, Options& options)
             options.out = value;
         else if (arg == "--bits")
             options.bits = value.getIntValue();
+        else if (arg == "--state-in")
+            options.stateIn = value;
+        else if (arg == "--state-out")
+            options.stateOut = value;
         else
             return fail ("unknown option " + arg + "\n" + usage);
     }
@@ -129,36 +139,77 @@ bool setParameters (juce::AudioPluginInstance& plugin, const juce::StringArray& 
     return true;
 }
 
-bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio, double rate, int bits)
+// Writes through a temporary file beside the target and moves it into place, so that a
+// failed write leaves no half file.
+bool writeWhole (const juce::File& file, const std::function<bool (const juce::File&)>& write)
 {
     if (! file.getParentDirectory().createDirectory())
         return fail ("cannot create the folder " + file.getParentDirectory().getFullPathName());
 
-    // Written beside the target and moved into place, so a failed write leaves no half file.
     juce::TemporaryFile temporary (file);
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::OutputStream> stream = std::make_unique<juce::FileOutputStream> (temporary.getFile());
 
-    if (static_cast<juce::FileOutputStream*> (stream.get())->failedToOpen())
-        return fail ("cannot write " + temporary.getFile().getFullPathName());
-
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), rate, (unsigned int) audio.getNumChannels(), bits, {}, 0));
-
-    if (writer == nullptr)
-        return fail ("cannot make a WAV writer");
-
-    stream.release(); // the writer owns it now
-
-    if (! writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()))
+    if (! write (temporary.getFile()))
         return fail ("writing " + file.getFullPathName() + " failed");
 
-    writer.reset();
-
     if (! temporary.overwriteTargetFileWithTemporary())
-        return fail ("cannot move the WAV into " + file.getFullPathName());
+        return fail ("cannot move the file into " + file.getFullPathName());
 
     return true;
+}
+
+bool readState (juce::AudioPluginInstance& plugin, const juce::File& file)
+{
+    // A host's saved state is small; a bigger file is not one.
+    constexpr juce::int64 maxStateBytes = 16 * 1024 * 1024;
+    juce::MemoryBlock state;
+
+    if (! file.existsAsFile() || file.getSize() > maxStateBytes || ! file.loadFileAsData (state) || state.isEmpty())
+        return fail ("cannot read a saved state from " + file.getFullPathName());
+
+    plugin.setStateInformation (state.getData(), (int) state.getSize());
+    return true;
+}
+
+void listParameters (juce::AudioPluginInstance& plugin)
+{
+    for (auto* parameter : plugin.getParameters())
+        std::cout << "param\t" << parameter->getName (1024) << "\t" << std::setprecision (9) << parameter->getValue() << "\n";
+}
+
+bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio, double rate, int bits)
+{
+    return writeWhole (file, [&] (const juce::File& temporary) {
+        juce::WavAudioFormat wav;
+        auto stream = std::make_unique<juce::FileOutputStream> (temporary);
+
+        if (stream->failedToOpen())
+            return false;
+
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            wav.createWriterFor (stream.get(), rate, (unsigned int) audio.getNumChannels(), bits, {}, 0));
+
+        if (writer == nullptr)
+            return false;
+
+        stream.release(); // the writer owns it now
+        return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    });
+}
+
+bool writeState (juce::AudioPluginInstance& plugin, const juce::File& file)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+
+    if (state.isEmpty())
+        return fail ("the plug-in gave no state to save");
+
+    return writeWhole (file, [&] (const juce::File& temporary) {
+        juce::FileOutputStream stream (temporary);
+        const bool written = stream.openedOk() && stream.write (state.getData(), state.getSize());
+        stream.flush();
+        return written && ! stream.getStatus().failed();
+    });
 }
 
 bool run (const Options& options)
@@ -193,6 +244,11 @@ bool run (const Options& options)
     if (! renderer.isReady())
         return fail (renderer.getError());
 
+    const auto here = juce::File::getCurrentWorkingDirectory();
+
+    if (options.stateIn.isNotEmpty() && ! readState (*plugin, here.getChildFile (options.stateIn)))
+        return false;
+
     if (! setParameters (*plugin, options.assignments))
         return false;
 
@@ -219,12 +275,28 @@ bool run (const Options& options)
 
     if (options.out.isNotEmpty())
     {
-        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (options.out);
+        const auto file = here.getChildFile (options.out);
 
         if (! writeWav (file, audio, options.rate, options.bits))
             return false;
 
         std::cout << "Wrote " << file.getFullPathName() << "\n";
+    }
+
+    // What the plug-in posted to its host while it played reaches the host's side first.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    if (options.listParameters)
+        listParameters (*plugin);
+
+    if (options.stateOut.isNotEmpty())
+    {
+        const auto file = here.getChildFile (options.stateOut);
+
+        if (! writeState (*plugin, file))
+            return false;
+
+        std::cout << "Saved the state in " << file.getFullPathName() << "\n";
     }
 
     return true;

@@ -1,4 +1,4 @@
-// Renders every widget of the toolkit's first generation in its states, once drawn plainly
+// Renders every widget of the toolkit, both generations, in its states, once drawn plainly
 // (no artwork) and once with the instrument's artwork, into one PNG for people to look at.
 //
 //   tavok_widget_gallery <output.png> [asset archive]
@@ -11,7 +11,12 @@
 // naming what is missing, those widgets falling back to their plain shapes.
 #include "toolkit/AssetArchive.h"
 #include "toolkit/AssetCatalogue.h"
+#include "toolkit/LumoraADSR.h"
+#include "toolkit/LumoraKnob.h"
+#include "toolkit/LumoraPlate.h"
+#include "toolkit/LumoraPopupList.h"
 #include "toolkit/LumoraTabs.h"
+#include "toolkit/LumoraXYPad.h"
 #include "toolkit/MVBackground.h"
 #include "toolkit/MVButton.h"
 #include "toolkit/MVCheckbox.h"
@@ -29,6 +34,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 
 namespace
@@ -36,8 +42,8 @@ namespace
 namespace Catalogue = AssetCatalogue;
 namespace Pictures = AssetCatalogue::Pictures;
 
-constexpr int sectionWidth = 660;
-constexpr int sectionHeight = 990;
+constexpr int sectionWidth = 760;
+constexpr int sectionHeight = 1900;
 constexpr int firstColumn = 170;
 
 // Indices into the catalogue's knob words: the M knob with its range marks.
@@ -92,6 +98,15 @@ struct Page : juce::Component
     }
 };
 
+// The parameters of the gallery's widgets, as an editor would hold them.
+struct GalleryParameters : MVParameterDelegate
+{
+    float getValue (int index) override { return values[index]; }
+    void parameterChanged (MVParameterComponent*, int index, float value) override { values[index] = value; }
+
+    std::map<int, float> values;
+};
+
 // A pop-up holding a small radio group, as the note-length picker does.
 struct GalleryPopup : MVPopupView
 {
@@ -120,6 +135,12 @@ public:
         addTooltips (archive);
         addMeters (archive);
         addTabs (archive);
+        addPlates (archive);
+        addLumoraKnobs (archive);
+        addEnvelopes (archive);
+        addXYPads (archive);
+        addNotePickers (archive);
+        refreshParameterComponents (*this);
     }
 
     void compose()
@@ -431,6 +452,177 @@ private:
             master->mouseDown (eventAt (*master, 1, 1));
     }
 
+    // The editor's titles: semibold, above the panel's left edge, moved onto its top.
+    TextStyle titleStyle (AssetArchive& archive)
+    {
+        return makeTitleTextStyle (archive, { 27.0f, 10.0f }, LabelPosition::aboveLeft);
+    }
+
+    void addPlates (AssetArchive& archive)
+    {
+        rows.add ({ "Plates\ntitled panel;\ntitle alone (no panel);\npanel alone", 1000 });
+        const char* titles[] = { "FILTER", "DELAY", "" };
+        const int widths[] = { 200, 120, 140 };
+        int x = firstColumn + 10;
+
+        for (int i = 0; i < 3; ++i)
+        {
+            auto& plate = add (std::make_unique<LumoraPlate>());
+            plate.setup (archive);
+            plate.label = titles[i];
+            plate.labelStyle = titleStyle (archive);
+            plate.drawsPanel = i != 1;
+            plate.setBounds (x, 1022, widths[i], 100);
+            x += widths[i] + 20;
+        }
+    }
+
+    void addLumoraKnobs (AssetArchive& archive)
+    {
+        rows.add ({ "Knobs\nXS 0, 0.5, 1; S range;\nresizeable M, L;\nXS disabled", 1146 });
+        int x = firstColumn + 14;
+        int index = 100;
+
+        const auto place = [&] (LumoraKnob& knob, float v) {
+            parameters.values[index++] = v;
+            const auto size = knob.getBounds().getWidth();
+            knob.placeAt ((float) x, 1190.0f - (float) size / 2.0f);
+            x += std::max (size, 16) + 34;
+        };
+
+        const float values[] = { 0.0f, 0.5f, 1.0f };
+        const char* names[] = { "LOW", "MID", "HIGH" };
+
+        for (int i = 0; i < 3; ++i)
+        {
+            auto& knob = add (std::make_unique<LumoraKnob>());
+            knob.setup (index, &parameters, archive, 0, 5, names[i]);
+            knob.placeAt (0.0f, 0.0f);
+            place (knob, values[i]);
+        }
+
+        auto& small = add (std::make_unique<LumoraKnob>());
+        small.setup (index, &parameters, archive, 1, 3, "BPM");
+        small.placeAt (0.0f, 0.0f);
+        place (small, 0.3f);
+
+        const int sizes[] = { 2, 3 };
+        const char* labels[] = { "OUTPUT", "FEEDBACK" };
+
+        for (int i = 0; i < 2; ++i)
+        {
+            auto& knob = i == 0 ? static_cast<ResizeableLumoraKnob&> (add (std::make_unique<ResizeableLumoraKnob>()))
+                                : add (std::make_unique<LumoraKnob2>());
+            knob.setup (index, &parameters, archive, labels[i]);
+            knob.selectArtwork (sizes[i], 3);
+            knob.labelStyle = knob.largeLabelStyle;
+            knob.placeAt (0.0f, 0.0f);
+            place (knob, 0.75f);
+        }
+
+        auto& disabled = add (std::make_unique<LumoraKnob>());
+        disabled.setup (index, &parameters, archive, 0, 5, "DISABLED");
+        disabled.placeAt (0.0f, 0.0f);
+        disabled.setEnabled (false);
+        disabled.setAlpha (0.7f);
+        place (disabled, 0.4f);
+    }
+
+    void addEnvelopes (AssetArchive& archive)
+    {
+        rows.add ({ "ADSR editor\nidle; decay handle\nwith the sustain held", 1300 });
+        const float settings[][4] = { { 0.3f, 0.4f, 0.6f, 0.5f }, { 0.15f, 0.5f, 0.35f, 0.8f } };
+
+        for (int i = 0; i < 2; ++i)
+        {
+            // Each editor binds parameters 3 to 6; the gallery gives each its own delegate.
+            auto& delegate = *envelopeParameters.add (new GalleryParameters());
+            for (int p = 0; p < 4; ++p)
+                delegate.values[3 + p] = settings[i][p];
+
+            auto& adsr = add (std::make_unique<LumoraADSR>());
+            adsr.setup (&delegate, archive);
+            adsr.label = "ADSR";
+            adsr.labelStyle = titleStyle (archive);
+            adsr.setBounds (firstColumn + 10 + 274 * i, 1322, 254, 142);
+
+            if (i == 1)
+            {
+                // A press where the decay handle and the sustain segment meet.
+                const auto g = adsr.getGeometry();
+                const auto x = (int) (g.decayEnd.x + 12.0f);
+                adsr.mouseDown (eventAt (adsr, x, 80));
+            }
+        }
+    }
+
+    void addXYPads (AssetArchive& archive)
+    {
+        rows.add ({ "XY pad\nidle; dragged", 1490 });
+        const float settings[][2] = { { 0.3f, 0.7f }, { 0.8f, 0.25f } };
+
+        for (int i = 0; i < 2; ++i)
+        {
+            parameters.values[200 + 2 * i] = settings[i][0];
+            parameters.values[201 + 2 * i] = settings[i][1];
+            auto& pad = add (std::make_unique<LumoraXYPad>());
+            pad.setup (200 + 2 * i, 201 + 2 * i, &parameters, archive, "PWM", "SHAPE");
+            pad.label = i == 0 ? "OSC" : "LFO";
+            pad.labelStyle = titleStyle (archive);
+            pad.setBounds (firstColumn + 10 + 200 * i, 1512, 166, 142);
+
+            if (i == 1)
+            {
+                pad.mouseDown (eventAt (pad, 100, 100));
+                pad.mouseDrag (eventAt (pad, 100, 100));
+            }
+        }
+    }
+
+    void addNotePickers (AssetArchive& archive)
+    {
+        rows.add ({ "Note-length picker\nat 0.5 (\"1/8.\", as heard):\nopen right, two lines;\nopen left, one line;\ndimmed", 1676 });
+        auto& page = add (std::make_unique<Page>());
+        page.setBounds (firstColumn + 10, 1676, sectionWidth - firstColumn - 20, 210);
+
+        // Laid out as the editor lays out its two pickers: the delay's opening right in two
+        // lines of three, the LFO's opening left in one line of six.
+        struct Picker
+        {
+            int x, y;
+            bool stacked;
+            int lineCount;
+            bool opensLeft, open, dimmed;
+        };
+        const Picker pickers[] = { { 20, 30, true, 3, false, true, false },
+                                   { 540, 130, false, 1, true, true, false },
+                                   { 540, 30, true, 3, false, false, true } };
+
+        for (const auto& p : pickers)
+        {
+            const auto index = 300 + (int) notePickers.size();
+            parameters.values[index] = 0.5f;
+            auto& list = *notePickers.add (new LumoraPopupList());
+            list.setup (index, &page, &parameters, archive);
+
+            const auto face = loadImageFromArchive (archive, Catalogue::notePictureName (0, Catalogue::NoteState::off).c_str());
+            const auto size = shownSize (face, { 22.0f, 10.0f });
+            page.addAndMakeVisible (list.getButton());
+            list.getButton().setBounds (p.x, p.y, (int) size.x, (int) size.y);
+            list.getItemGrid().setStacked (p.stacked);
+            list.getItemGrid().lineCount = p.lineCount;
+            list.opensLeft = p.opensLeft;
+            list.updatePopupBounds();
+            list.setEnabledDimmed (! p.dimmed);
+
+            if (p.open)
+            {
+                auto& inner = list.getButton().getInnerButton();
+                list.buttonClicked (&inner);
+            }
+        }
+    }
+
     struct Caption
     {
         juce::String text;
@@ -443,7 +635,11 @@ private:
     MVBackground background;
     juce::Array<Row> rows;
     juce::Array<Caption> captions;
+    GalleryParameters parameters;
+    juce::OwnedArray<GalleryParameters> envelopeParameters;
+    // Declared after the page they open on, so they leave it before it goes.
     juce::OwnedArray<juce::Component> owned;
+    juce::OwnedArray<LumoraPopupList> notePickers;
 };
 
 // The catalogue's entries that the archive lacks.
