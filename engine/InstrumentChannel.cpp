@@ -347,18 +347,22 @@ void InstrumentChannel::renderVoiceSpans (int frameIndex, int frames, const BarC
         if (group == 0)
             continue;
 
-        // A group's only sounding voice renders alone: the rest of the group would be
-        // wasted work. Up to the frame it finishes in (its envelope's idle or 0), after which
+        // A group's few sounding voices render alone: the rest of the group would be wasted
+        // work. Each up to the frame it finishes in (its envelope's idle or 0), after which
         // its lane renders no more.
-        if ((group & (group - 1)) == 0)
+        if (__builtin_popcount (group) <= lanesRenderedAlone)
         {
-            const int lane = first + __builtin_ctz (group);
-            float envelope[voiceSpanFrames];
-            bool finished = false;
-            const int rendered = adsrEnvelopeNextSpan (v.envelopes[lane], envelope, frames, finished);
-            instrumentVoiceLaneRenderSpan (v, lane, rendered, frameInputs, instrumentSampleRate, envelope, span.lfoBarPhase,
-                                           laneSamples[lane]);
-            finishLaneAfterSpan (lane, rendered, finished);
+            for (uint32_t rest = group; rest != 0; rest &= rest - 1)
+            {
+                const int lane = first + __builtin_ctz (rest);
+                float envelope[voiceSpanFrames];
+                bool finished = false;
+                const int rendered = adsrEnvelopeNextSpan (v.envelopes[lane], envelope, frames, finished);
+                instrumentVoiceLaneRenderSpan (v, lane, rendered, frameInputs, instrumentSampleRate, envelope,
+                                               span.lfoBarPhase, laneSamples[lane]);
+                finishLaneAfterSpan (lane, rendered, finished);
+            }
+
             continue;
         }
 
