@@ -606,6 +606,7 @@ void InstrumentChannel::processEffects (float* frame, bool idle)
         clearEffects();
 }
 
+DSP_LANES_DISPATCH
 int InstrumentChannel::processEffectsSpan (int frames, float* left, float* right)
 {
     // processEffects frame by frame, up to the first frame with no voice sounding, in
@@ -667,10 +668,15 @@ int InstrumentChannel::processEffectsSpan (int frames, float* left, float* right
         w.right[t] = mix * wetRight + (1.0f - mix) * w.dry[t];
     }
 
-    // What the lines were written and the chorus is fed, as trackQuietWrites counts it.
+    // What the lines were written and the chorus is fed, as trackQuietWrites counts it: the
+    // count goes on after the last loud value, or on from where it was without one.
     const auto countQuiet = [count] (int64_t& quietWrites, const float* written) {
+        int lastLoud = -1;
+
         for (int t = 0; t < count; ++t)
-            quietWrites = std::fabs (written[t]) < quietLevel ? quietWrites + 1 : 0;
+            lastLoud = std::fabs (written[t]) < quietLevel ? lastLoud : t;
+
+        quietWrites = lastLoud < 0 ? quietWrites + count : count - 1 - lastLoud;
     };
 
     for (int k = 0; k < 4; ++k)

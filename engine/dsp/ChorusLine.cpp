@@ -2,6 +2,7 @@
 
 #include "engine/dsp/DspLanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -187,25 +188,47 @@ void chorusLineProcessSpan (ChorusLine& line, const float* in, const float* sine
 
     float* const buffer = line.buffer;
     const auto depth = (float) line.depthSamples;
-    int32_t write = line.writeIndex;
-    const int32_t firstRead = line.readIndex;
+    const int32_t firstWrite = line.writeIndex, firstRead = line.readIndex;
 
-    for (int32_t n = 0; n < count; ++n)
+    // Indices inside the buffer, as they always are, wrap by a comparison; anything else
+    // takes the general way.
+    if (firstWrite < 0 || firstWrite >= capacity || firstRead < 0 || firstRead >= capacity || line.depthSamples < 0
+        || line.depthSamples >= capacity)
     {
-        write = (write + 1) % capacity;
-        buffer[write] = in[n];
+        for (int32_t n = 0; n < count; ++n)
+            out[n] = chorusLineProcessWithSine (line, in[n], sines[n]);
+        return;
     }
 
+    // The writes, by the stretches between wraps.
+    for (int32_t n = 0; n < count;)
+    {
+        int32_t at = firstWrite + 1 + n;
+        at = at >= capacity ? at - capacity : at;
+        const int32_t run = std::min (count - n, capacity - at);
+
+        for (int32_t k = 0; k < run; ++k)
+            buffer[at + k] = in[n + k];
+
+        n += run;
+    }
+
+    // The reads: the tap lies within the buffer's size plus two of its size (read index
+    // plus up to the depth), which at most two subtractions bring back.
     for (int32_t n = 0; n < count; ++n)
     {
-        const int32_t read = (firstRead + n + 1) % capacity;
+        int32_t read = firstRead + n + 1;
+        read = read >= capacity ? read - capacity : read;
         const float position = sines[n] * depth + (float) capacity + (float) read;
         const float frac = position - std::floor (position);
-        const int32_t i = (int32_t) position % capacity;
-        out[n] = (1.0f - frac) * buffer[i] + frac * buffer[(i + 1) % capacity];
+        int32_t i = (int32_t) position;
+        i = i >= capacity ? i - capacity : i;
+        i = i >= capacity ? i - capacity : i;
+        const int32_t next = i + 1 == capacity ? 0 : i + 1;
+        out[n] = (1.0f - frac) * buffer[i] + frac * buffer[next];
     }
 
-    line.writeIndex = write;
+    line.writeIndex = (firstWrite + count) % capacity;
     line.readIndex = (firstRead + count) % capacity;
 }
 

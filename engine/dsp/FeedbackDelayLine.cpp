@@ -48,32 +48,59 @@ void feedbackDelayLineProcessSpan (FeedbackDelayLine& line, const float* in, flo
     }
 
     // Sample n writes at position n of the span and reads position n + 1, which it
-    // writes next: every read finds what was there before the span.
+    // writes next: every read finds what was there before the span. Positions run on from
+    // `first` and wrap once at most; the loops go by the stretches between wraps.
     const auto length = (uint64_t) line.length;
     const uint64_t first = feedbackDelayLineNextIndex (line.position, length);
     float* const buffer = line.buffer;
-    float gain = line.outputGain;
+    const auto stretch = [length] (uint64_t from, int32_t n) { return (int32_t) std::min<uint64_t> ((uint64_t) n, length - from); };
 
-    for (int32_t n = 0; n < count; ++n)
+    // The reads, from position first + 1, at the output gain: while it fades in after a
+    // refill sample by sample, then at its settled value by stretches.
+    float gain = line.outputGain;
+    const uint64_t firstRead = first + 1 == length ? 0 : first + 1;
+    int32_t n = 0;
+
+    for (; n < count && gain < 1.0f; ++n)
     {
-        uint64_t read = first + (uint64_t) n + 1;
-        read = read >= length ? read - length : read;
-        gain = gain < 1.0f ? gain + feedbackDelayLineFadeStep : gain;
-        out[n] = buffer[read] * gain;
+        gain += feedbackDelayLineFadeStep;
+        const uint64_t at = firstRead + (uint64_t) n;
+        out[n] = buffer[at >= length ? at - length : at] * gain;
     }
 
-    const float feedback = line.feedback;
-
-    for (int32_t n = 0; n < count; ++n)
+    while (n < count)
     {
-        uint64_t at = first + (uint64_t) n;
+        uint64_t at = firstRead + (uint64_t) n;
         at = at >= length ? at - length : at;
-        const float value = feedback * buffer[at] + in[n];
-        buffer[at] = value;
-        written[n] = value;
+        const int32_t run = stretch (at, count - n);
+
+        for (int32_t k = 0; k < run; ++k)
+            out[n + k] = buffer[at + (uint64_t) k] * gain;
+
+        n += run;
     }
 
     line.outputGain = gain;
+
+    // The writes, from position first.
+    const float feedback = line.feedback;
+
+    for (int32_t done = 0; done < count;)
+    {
+        uint64_t at = first + (uint64_t) done;
+        at = at >= length ? at - length : at;
+        const int32_t run = stretch (at, count - done);
+
+        for (int32_t n = 0; n < run; ++n)
+        {
+            const float value = feedback * buffer[at + (uint64_t) n] + in[done + n];
+            buffer[at + (uint64_t) n] = value;
+            written[done + n] = value;
+        }
+
+        done += run;
+    }
+
     const uint64_t last = first + (uint64_t) count - 1;
     line.position = last >= length ? last - length : last;
 }
