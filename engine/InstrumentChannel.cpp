@@ -373,20 +373,16 @@ void InstrumentChannel::renderVoiceSpans (int frameIndex, int frames, const BarC
             bool finished = false;
 
             if (v.sounding[lane] != 0.0)
-            {
-                float envelope[voiceSpanFrames];
-                rendered = adsrEnvelopeNextSpan (v.envelopes[lane], envelope, frames, finished);
-
-                for (int t = 0; t < rendered; ++t)
-                    span.envelope[t][j] = envelope[t];
-            }
-
-            for (int t = 0; t < frames; ++t)
-                span.sounding[t][j] = t < rendered ? 1.0 : 0.0;
+                rendered = adsrEnvelopeNextSpan (v.envelopes[lane], &span.envelope[0][j], frames, finished, voiceLaneGroup);
 
             laneRendered[lane] = rendered;
             laneFinished[lane] = finished;
         }
+
+        // Row by row: each lane renders the frames its envelope gave.
+        for (int t = 0; t < frames; ++t)
+            for (int j = 0; j < voiceLaneGroup; ++j)
+                span.sounding[t][j] = t < laneRendered[first + j] ? 1.0 : 0.0;
 
         instrumentVoiceLanesRenderSpan (v, first, frames, frameInputs, instrumentSampleRate, span);
 

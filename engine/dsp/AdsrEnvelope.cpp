@@ -110,7 +110,7 @@ float adsrEnvelopeNext (AdsrEnvelope& envelope)
     return envelope.level;
 }
 
-int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& finished)
+int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& finished, int stride)
 {
     finished = false;
 
@@ -118,16 +118,17 @@ int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& f
     if (envelope.stage == adsrStageSustain && envelope.sustainLevel > 0.0f && envelope.level != 0.0f)
     {
         for (int n = 0; n < count; ++n)
-            out[n] = envelope.level;
+            out[n * stride] = envelope.level;
 
         return count;
     }
 
     for (int n = 0; n < count; ++n)
     {
-        out[n] = adsrEnvelopeNext (envelope);
+        const float level = adsrEnvelopeNext (envelope);
+        out[n * stride] = level;
 
-        if (envelope.stage == adsrStageIdle || out[n] == 0.0f)
+        if (envelope.stage == adsrStageIdle || level == 0.0f)
         {
             finished = true;
             return n + 1;
