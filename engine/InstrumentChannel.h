@@ -39,6 +39,10 @@ public:
     void controllerMoved (int midiChannel, int number, float value, int frameOffset, bool alreadyLocked) override;
 
     int getParameterCount() const override;
+    void setParameterTargets (const float* normalised, int count, double rampSeconds) override
+    {
+        applyParameterTargets (normalised, count, rampSeconds);
+    }
     ParameterInfo getParameterInfo (int index) const override;
     void parameterValueChanged (int, ParameterValue) override {}
     void handleEvent (SynthEvent& event) override;

@@ -189,6 +189,35 @@ bool Channel::isParameterIndex (int index) const
 
 void Channel::setParameterTarget (int index, float normalised, double rampSeconds)
 {
+    applyParameterTarget (index, normalised, rampSeconds);
+}
+
+void Channel::setParameterTargets (const float* normalised, int count, double rampSeconds)
+{
+    for (int i = 0; i < count; ++i)
+        setParameterTarget (i, normalised[i], rampSeconds);
+}
+
+void Channel::applyParameterTargets (const float* normalised, int count, double rampSeconds)
+{
+    // Most of them repeat where their parameter rests: those only get their mark.
+    const float seconds = std::isfinite (rampSeconds) ? (float) rampSeconds : 0.0f;
+    const int known = parameters != nullptr ? std::min (count, (int) parameters->count) : 0;
+
+    for (int i = 0; i < known; ++i)
+    {
+        const float value = normalised[i];
+
+        if (value >= 0.0f && value <= 1.0f && parameterBankIsContinuous (parameters, (uint32_t) i)
+            && parameterBankIsRestingOn (parameters, (uint32_t) i, value, seconds))
+            parameterBankMarkChanged (parameters, (uint32_t) i);
+        else
+            applyParameterTarget (i, value, rampSeconds);
+    }
+}
+
+inline void Channel::applyParameterTarget (int index, float normalised, double rampSeconds)
+{
     if (! isParameterIndex (index) || ! std::isfinite (normalised))
         return;
 

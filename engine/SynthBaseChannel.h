@@ -59,6 +59,11 @@ public:
     // give 0).
     virtual void setParameterTarget (int index, float normalised, double rampSeconds);
     virtual void setParameterNow (int index, float normalised);
+
+    // Parameters 0..count - 1 get their targets as setParameterTarget gives each, over the
+    // same ramp: the host's every block. A channel that keeps the base's setParameterTarget
+    // may take them in one go (applyParameterTargets).
+    virtual void setParameterTargets (const float* normalised, int count, double rampSeconds);
     virtual void setPlainParameterTarget (int index, ParameterValue plain, double rampSeconds);
     virtual void setPlainParameterNow (int index, ParameterValue plain);
     virtual float getParameterNormalised (int index, bool current) const;
@@ -183,6 +188,10 @@ protected:
     static double limitSampleRate (double rate);
 
     bool isParameterIndex (int index) const;
+
+    // The base's setParameterTarget, for one index or for many in one go.
+    void applyParameterTarget (int index, float normalised, double rampSeconds);
+    void applyParameterTargets (const float* normalised, int count, double rampSeconds);
 
     // Voice pool.
     const std::vector<Voice*>& getVoices() const { return allVoices; }

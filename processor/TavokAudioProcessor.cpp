@@ -137,8 +137,12 @@ void TavokAudioProcessor::setParameterTargets (int numSamples)
     const double rampSeconds = (2.0 * numSamples) / hostSampleRate;
 
     // The plain value is the normalised one (see `parameters`), and a plain read is cheaper.
-    for (int i = 0; i < (int) parameters.size(); ++i)
-        engine->setParameterTarget (i, parameters[(size_t) i]->get(), rampSeconds);
+    std::array<float, parameterCount> values {};
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        values[i] = parameters[i]->get();
+
+    engine->setParameterTargets (values.data(), (int) values.size(), rampSeconds);
 }
 
 void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
