@@ -183,6 +183,29 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
             v.lfo.phase[first + j] = phase[j];
     }
 
+    // The low-pass offset's value before each frame's step, and whether it applies.
+    {
+        double offset[G];
+        const double* step = v.filterEnvelopeStep + first;
+
+        for (int j = 0; j < G; ++j)
+            offset[j] = v.filterEnvelope[first + j];
+
+        for (int t = 0; t < frames; ++t)
+        {
+            for (int j = 0; j < G; ++j)
+            {
+                bool decaying = false;
+                s.filterEnvelope[t][j] = offset[j];
+                offset[j] = filterEnvelopeAfter (offset[j], step[j], decaying);
+                s.filterEnvelopeDecaying[t][j] = decaying ? 1.0 : 0.0;
+            }
+        }
+
+        for (int j = 0; j < G; ++j)
+            v.filterEnvelope[first + j] = offset[j];
+    }
+
     // The rotation's phases advance after use, only while sounding.
     {
         double x[G], y[G];
@@ -212,34 +235,59 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
     }
 }
 
+// The elementwise steps run over the span's values as one row of two frames' lanes after
+// another: sixteen values, a whole vector of floats and two of doubles, where a row of one
+// frame would leave the doubles in half vectors. A lane's settings are laid out twice to
+// match (index m of a row belongs to lane m mod G); an odd last frame computes a spare row
+// at the span's end, which nothing reads.
+// A lane setting laid out for the pairs of frames.
+template <typename T>
+FAST_MATHS_INLINE void twice (T (&out)[2 * G], const T* lanes)
+{
+    for (int m = 0; m < 2 * G; ++m)
+        out[m] = lanes[m & (G - 1)];
+}
+
 DSP_LANES_DISPATCH
 void groupModulation (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, InstrumentVoiceSpan& s)
 {
-    double lowPassWheel[G], highPassWheel[G], gainWheel[G], pitchWheel[G];
+    double lowPassWheel[2 * G], highPassWheel[2 * G], gainWheel[2 * G], pitchWheel[2 * G];
 
-    for (int j = 0; j < G; ++j)
+    for (int m = 0; m < 2 * G; ++m)
     {
-        const int i = first + j;
-        lowPassWheel[j] = wheelShare (v.lowPassModWheel[i], in.modWheel);
-        highPassWheel[j] = wheelShare (v.highPassModWheel[i], in.modWheel);
-        gainWheel[j] = wheelShare (v.gainModWheel[i], in.modWheel);
-        pitchWheel[j] = wheelShare (v.pitchModWheel[i], in.modWheel);
+        const int i = first + (m & (G - 1));
+        lowPassWheel[m] = wheelShare (v.lowPassModWheel[i], in.modWheel);
+        highPassWheel[m] = wheelShare (v.highPassModWheel[i], in.modWheel);
+        gainWheel[m] = wheelShare (v.gainModWheel[i], in.modWheel);
+        pitchWheel[m] = wheelShare (v.pitchModWheel[i], in.modWheel);
     }
 
     const float shape = v.lfo.shape[first], width = v.lfo.width[first];
+    const double* __restrict lfoPhase = &s.lfoPhase[0][0];
+    const float* __restrict lfoFade = &s.lfoFade[0][0];
+    const double* __restrict rotationX = &s.rotationPhaseX[0][0];
+    const double* __restrict rotationY = &s.rotationPhaseY[0][0];
+    const float* __restrict current = &s.currentFrequency[0][0];
+    float* __restrict lowPassFactor = &s.lowPassFactor[0][0];
+    float* __restrict highPassFactor = &s.highPassFactor[0][0];
+    float* __restrict gainFactor = &s.gainFactor[0][0];
+    float* __restrict oscillatorWidth = &s.width[0][0];
+    float* __restrict oscillatorShape = &s.shape[0][0];
+    float* __restrict frequency = &s.frequency[0][0];
 
-    for (int t = 0; t < frames; ++t)
+    // Rows of two frames; an odd last frame fills the spare row at the span's end.
+    for (int k = 0; k < frames * G; k += 2 * G)
     {
-        for (int j = 0; j < G; ++j)
+        for (int m = 0; m < 2 * G; ++m)
         {
-            const float value = shapeOscillatorWaveform (s.lfoPhase[t][j], in.lfoPhaseOffset, shape, width);
-            const auto m = modulation (value, s.lfoFade[t][j], in, lowPassWheel[j], highPassWheel[j], gainWheel[j], pitchWheel[j]);
-            s.lowPassFactor[t][j] = m.lowPass;
-            s.highPassFactor[t][j] = m.highPass;
-            s.gainFactor[t][j] = m.gain;
-            s.width[t][j] = swing (in.oscillatorWidth, s.rotationPhaseX[t][j], in.rotationMagnitudeX, true);
-            s.shape[t][j] = swing (in.oscillatorShape, s.rotationPhaseY[t][j], in.rotationMagnitudeY, false);
-            s.frequency[t][j] = soundingFrequency (m.pitchExponent, in.bendFactor, s.currentFrequency[t][j]);
+            const float value = shapeOscillatorWaveform (lfoPhase[k + m], in.lfoPhaseOffset, shape, width);
+            const auto mod = modulation (value, lfoFade[k + m], in, lowPassWheel[m], highPassWheel[m], gainWheel[m], pitchWheel[m]);
+            lowPassFactor[k + m] = mod.lowPass;
+            highPassFactor[k + m] = mod.highPass;
+            gainFactor[k + m] = mod.gain;
+            oscillatorWidth[k + m] = swing (in.oscillatorWidth, rotationX[k + m], in.rotationMagnitudeX, true);
+            oscillatorShape[k + m] = swing (in.oscillatorShape, rotationY[k + m], in.rotationMagnitudeY, false);
+            frequency[k + m] = soundingFrequency (mod.pitchExponent, in.bendFactor, current[k + m]);
         }
     }
 }
@@ -265,48 +313,72 @@ void groupOscillatorPhase (InstrumentVoiceLanes& v, int first, int frames, doubl
         v.oscillator.phase[first + j] = phase[j];
 }
 
+// The oscillator, envelope and gains, both filters' settings and their coefficients.
 DSP_LANES_DISPATCH
-void groupAmplify (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, InstrumentVoiceSpan& s)
+void groupAmplify (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, double sampleRate,
+                   InstrumentVoiceSpan& s)
 {
-    double offset[G];
-    const double* step = v.filterEnvelopeStep + first;
-    const float* gainVelocity = v.gainVelocityFactor + first;
-    const float* lowPassVelocity = v.lowPassVelocityFactor + first;
+    float gainVelocity[2 * G], lowPassVelocity[2 * G];
+    twice (gainVelocity, v.gainVelocityFactor + first);
+    twice (lowPassVelocity, v.lowPassVelocityFactor + first);
 
-    for (int j = 0; j < G; ++j)
-        offset[j] = v.filterEnvelope[first + j];
+    const double highest = twoPoleFilterHighestCutoffRatio * sampleRate;
+    const double radiansPerHertz = pi / sampleRate;
+    const double highPassDamping = in.highPassDamping;
 
-    for (int t = 0; t < frames; ++t)
+    const double* __restrict oscillatorPhase = &s.oscillatorPhase[0][0];
+    const float* __restrict oscillatorShape = &s.shape[0][0];
+    const float* __restrict oscillatorWidth = &s.width[0][0];
+    const float* __restrict envelope = &s.envelope[0][0];
+    const float* __restrict lowPassFactor = &s.lowPassFactor[0][0];
+    const float* __restrict highPassFactor = &s.highPassFactor[0][0];
+    const float* __restrict gainFactor = &s.gainFactor[0][0];
+    const float* __restrict frequency = &s.frequency[0][0];
+    const double* __restrict offset = &s.filterEnvelope[0][0];
+    const double* __restrict decaying = &s.filterEnvelopeDecaying[0][0];
+    float* __restrict output = &s.output[0][0];
+    double* __restrict highPassCutoff = &s.highPassCutoff[0][0];
+    double* __restrict lowPassCutoff = &s.lowPassCutoff[0][0];
+    double* __restrict lowPassDamping = &s.lowPassDamping[0][0];
+    double* __restrict highA0 = &s.highPassA0[0][0];
+    double* __restrict highB1 = &s.highPassB1[0][0];
+    double* __restrict highB2 = &s.highPassB2[0][0];
+    double* __restrict lowA0 = &s.lowPassA0[0][0];
+    double* __restrict lowB1 = &s.lowPassB1[0][0];
+    double* __restrict lowB2 = &s.lowPassB2[0][0];
+
+    // Rows of two frames; an odd last frame fills the spare row at the span's end.
+    for (int k = 0; k < frames * G; k += 2 * G)
     {
-        for (int j = 0; j < G; ++j)
+        for (int m = 0; m < 2 * G; ++m)
         {
-            const float oscillator = shapeOscillatorWaveform (s.oscillatorPhase[t][j], 0.0, s.shape[t][j], s.width[t][j]);
-            const Modulation m { s.lowPassFactor[t][j], s.highPassFactor[t][j], s.gainFactor[t][j], 0.0f };
-            bool decaying = false;
-            const double before = offset[j];
-            offset[j] = filterEnvelopeAfter (before, step[j], decaying);
+            const int i = k + m;
+            const float oscillator = shapeOscillatorWaveform (oscillatorPhase[i], 0.0, oscillatorShape[i], oscillatorWidth[i]);
+            const Modulation mod { lowPassFactor[i], highPassFactor[i], gainFactor[i], 0.0f };
+            const auto a = amplify (oscillator, envelope[i], gainVelocity[m], mod, frequency[i], lowPassVelocity[m], offset[i],
+                                    decaying[i] != 0.0, in);
+            output[i] = a.sample;
+            highPassCutoff[i] = a.highPassCutoff;
+            lowPassCutoff[i] = a.lowPassCutoff;
+            lowPassDamping[i] = a.lowPassDamping;
 
-            const auto a = amplify (oscillator, s.envelope[t][j], gainVelocity[j], m, s.frequency[t][j], lowPassVelocity[j],
-                                    before, decaying, in);
-            s.output[t][j] = a.sample;
-            s.highPassCutoff[t][j] = a.highPassCutoff;
-            s.lowPassCutoff[t][j] = a.lowPassCutoff;
-            s.lowPassDamping[t][j] = a.lowPassDamping;
+            const auto high = twoPoleFilterLaneCoefficients (a.highPassCutoff, highPassDamping, highest, radiansPerHertz);
+            highA0[i] = high.a0;
+            highB1[i] = high.b1;
+            highB2[i] = high.b2;
+            const auto low = twoPoleFilterLaneCoefficients (a.lowPassCutoff, a.lowPassDamping, highest, radiansPerHertz);
+            lowA0[i] = low.a0;
+            lowB1[i] = low.b1;
+            lowB2[i] = low.b2;
         }
     }
-
-    for (int j = 0; j < G; ++j)
-        v.filterEnvelope[first + j] = offset[j];
 }
 
 // The high-pass (its memory moves on only while sounding: it carries from note to note),
 // then the low-pass, which a note-on clears.
 DSP_LANES_DISPATCH
-void groupFilter (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, double sampleRate, InstrumentVoiceSpan& s)
+void groupFilter (InstrumentVoiceLanes& v, int first, int frames, const InstrumentFrame in, InstrumentVoiceSpan& s)
 {
-    const double highest = twoPoleFilterHighestCutoffRatio * sampleRate;
-    const double radiansPerHertz = pi / sampleRate;
-    const double highPassDamping = in.highPassDamping;
     TwoPoleFilterLanes& hp = v.highPass;
     TwoPoleFilterLanes& lp = v.lowPass;
     double hx1[G], hx2[G], hy1[G], hy2[G], lx1[G], lx2[G], ly1[G], ly2[G];
@@ -323,10 +395,9 @@ void groupFilter (InstrumentVoiceLanes& v, int first, int frames, const Instrume
         for (int j = 0; j < G; ++j)
         {
             const float input = s.output[t][j];
-            const auto high = twoPoleFilterLaneCoefficients (s.highPassCutoff[t][j], highPassDamping, highest, radiansPerHertz);
+            const TwoPoleFilterCoefficients high { s.highPassA0[t][j], s.highPassB1[t][j], s.highPassB2[t][j] };
+            const TwoPoleFilterCoefficients low { s.lowPassA0[t][j], s.lowPassB1[t][j], s.lowPassB2[t][j] };
             const float highPassed = twoPoleFilterLaneStep (high, input, hx1[j], hx2[j], hy1[j], hy2[j], s.sounding[t][j] != 0.0) - input;
-
-            const auto low = twoPoleFilterLaneCoefficients (s.lowPassCutoff[t][j], s.lowPassDamping[t][j], highest, radiansPerHertz);
             s.output[t][j] = twoPoleFilterLaneStep (low, highPassed, lx1[j], lx2[j], ly1[j], ly2[j], true);
         }
     }
@@ -337,7 +408,7 @@ void groupFilter (InstrumentVoiceLanes& v, int first, int frames, const Instrume
         hp.x1[i] = hx1[j], hp.x2[i] = hx2[j], hp.y1[i] = hy1[j], hp.y2[i] = hy2[j];
         lp.x1[i] = lx1[j], lp.x2[i] = lx2[j], lp.y1[i] = ly1[j], lp.y2[i] = ly2[j];
         hp.cutoff[i] = s.highPassCutoff[frames - 1][j];
-        hp.damping[i] = highPassDamping;
+        hp.damping[i] = in.highPassDamping;
         lp.cutoff[i] = s.lowPassCutoff[frames - 1][j];
         lp.damping[i] = s.lowPassDamping[frames - 1][j];
         v.oscillator.shape[i] = s.shape[frames - 1][j];
@@ -509,8 +580,8 @@ void instrumentVoiceLanesRenderSpan (InstrumentVoiceLanes& v, int first, int fra
     groupRecurrences (v, first, frames, in, inverseSampleRate, s);
     groupModulation (v, first, frames, in, s);
     groupOscillatorPhase (v, first, frames, inverseSampleRate, s);
-    groupAmplify (v, first, frames, in, s);
-    groupFilter (v, first, frames, in, sampleRate, s);
+    groupAmplify (v, first, frames, in, sampleRate, s);
+    groupFilter (v, first, frames, in, s);
 }
 
 void instrumentVoiceLaneRenderSpan (InstrumentVoiceLanes& v, int lane, int frames, const InstrumentFrame& in,

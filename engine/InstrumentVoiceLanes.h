@@ -51,19 +51,19 @@ struct alignas (64) InstrumentVoiceLanes
     bool prepared[capacity];
 };
 
-// Lanes render in groups of sixteen, as whole vectors (sixteen floats, or doubles in two
-// vectors of eight), and a group renders a span of up to voiceSpanFrames frames in one go:
-// each stage runs over the span's frames, so that the work of many frames overlaps where a
-// single frame would wait on its own chain of results.
-constexpr int voiceLaneGroup = 16;
+// Lanes render in groups of eight, and a group renders a span of up to voiceSpanFrames frames
+// in one go: each stage runs over the span's frames, so that the work of many frames
+// overlaps where a single frame would wait on its own chain of results.
+constexpr int voiceLaneGroup = 8;
 constexpr int voiceSpanFrames = 32;
 
 // One group's span: its inputs frame by frame, its samples, and the values its stages pass
 // on (working storage, kept out of the lanes so that a span's arrays stay small and close).
 struct alignas (64) InstrumentVoiceSpan
 {
-    using Doubles = double[voiceSpanFrames][voiceLaneGroup];
-    using Floats = float[voiceSpanFrames][voiceLaneGroup];
+    // One spare frame: the steps that go by two frames at once compute it for an odd span.
+    using Doubles = double[voiceSpanFrames + 1][voiceLaneGroup];
+    using Floats = float[voiceSpanFrames + 1][voiceLaneGroup];
 
     // Inputs: 1 where a lane renders the frame, else 0; the envelope levels of those that
     // render; the bar-locked LFO phase of each frame (read when the frame says so).
@@ -76,10 +76,11 @@ struct alignas (64) InstrumentVoiceSpan
 
     // Between the stages.
     Floats currentFrequency, lfoFade;
-    Doubles lfoPhase, oscillatorPhase, rotationPhaseX, rotationPhaseY;
+    Doubles lfoPhase, oscillatorPhase, rotationPhaseX, rotationPhaseY, filterEnvelope, filterEnvelopeDecaying;
     Floats lowPassFactor, highPassFactor, gainFactor;
     Floats shape, width, frequency;
     Doubles highPassCutoff, lowPassCutoff, lowPassDamping;
+    Doubles highPassA0, highPassB1, highPassB2, lowPassA0, lowPassB1, lowPassB2;
 };
 
 // Frames 0..frames - 1 (at most voiceSpanFrames) of the group of lanes from
