@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#ifndef _WIN32
+    #include <sys/stat.h>
+    #include <unistd.h>
+#endif
 
 namespace
 {
@@ -119,6 +121,8 @@ TEST (PresetFolders, RefusesTargetsOutsideTheNamedUserFolder)
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
 }
 
+#ifndef _WIN32
+// (The Windows build's own failed-write case is in tests/windows: a held target file.)
 TEST (PresetFolders, AFailedWriteLeavesTheOldFileAsItWas)
 {
     PresetTestFolder folder;
@@ -135,6 +139,7 @@ TEST (PresetFolders, AFailedWriteLeavesTheOldFileAsItWas)
 
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
 }
+#endif
 
 TEST (PresetFolders, ReadsOnlySmallRegularFiles)
 {
@@ -147,9 +152,15 @@ TEST (PresetFolders, ReadsOnlySmallRegularFiles)
     PresetTestFolder::write (preset, makePresetFile (0.5f));
     PresetTestFolder::write (user.getChildFile ("Large.tavokpreset"), juce::MemoryBlock (PresetFileFormat::maxFileSize + 1, true));
     PresetTestFolder::write (user.getChildFile ("Limit.tavokpreset"), juce::MemoryBlock (PresetFileFormat::maxFileSize, true));
+    user.getChildFile ("Folder.tavokpreset").createDirectory();
+#ifndef _WIN32
     ASSERT_EQ (mkfifo (user.getChildFile ("Pipe.tavokpreset").getFullPathName().toRawUTF8(), 0600), 0);
     ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (user.getChildFile ("Zero.tavokpreset"), false));
-    user.getChildFile ("Folder.tavokpreset").createDirectory();
+    const char* const refused[] = { "Large", "Pipe", "Zero", "Folder", "Missing" };
+#else
+    // (Windows devices are tried in tests/windows.)
+    const char* const refused[] = { "Large", "Folder", "Missing" };
+#endif
 
     const auto good = folders.loadFile (preset.getFullPathName());
     ASSERT_NE (good, nullptr);
@@ -163,6 +174,6 @@ TEST (PresetFolders, ReadsOnlySmallRegularFiles)
     ASSERT_NE (limit, nullptr);
     EXPECT_EQ (limit->getSize(), PresetFileFormat::maxFileSize);
 
-    for (auto name : { "Large", "Pipe", "Zero", "Folder", "Missing" })
+    for (auto name : refused)
         EXPECT_EQ (folders.loadFile ("User Presets/" + juce::String (name) + ".tavokpreset"), nullptr) << name;
 }
