@@ -8,14 +8,21 @@ if(TAVOK_WERROR)
   list(APPEND TAVOK_WARNING_FLAGS -Werror)
 endif()
 
+# The sanitizers apply to every target of the build, JUCE's module code as much as ours:
+# a fault in how we use JUCE often shows inside JUCE.
 if(TAVOK_SANITIZE)
   set(TAVOK_SANITIZE_FLAGS -fsanitize=${TAVOK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_compile_options(${TAVOK_SANITIZE_FLAGS})
+  add_link_options(${TAVOK_SANITIZE_FLAGS})
 endif()
 
-# A target made only of the project's own code: warnings, sanitizers, root-relative includes.
+if(TAVOK_FUZZ)
+  add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt)
+endif()
+
+# A target made only of the project's own code: warnings, root-relative includes.
 function(tavok_own_target target)
-  target_compile_options(${target} PRIVATE ${TAVOK_WARNING_FLAGS} ${TAVOK_SANITIZE_FLAGS})
-  target_link_options(${target} PRIVATE ${TAVOK_SANITIZE_FLAGS})
+  target_compile_options(${target} PRIVATE ${TAVOK_WARNING_FLAGS})
   target_include_directories(${target} PRIVATE ${TAVOK_SOURCE_ROOT})
 endfunction()
 

@@ -73,23 +73,27 @@ InstrumentChannel::~InstrumentChannel()
 // Events
 
 // Values that are not numbers are dropped here: one would stick in a voice's filters.
+// Callers other than the MIDI decoder may hand over any other number too: each value is
+// held to the range MIDI gives it (a velocity of 1e38 squares to infinity).
 
 void InstrumentChannel::noteOn (int, int note, float velocity, int frameOffset, bool alreadyLocked)
 {
     if (isMidiNote (note) && std::isfinite (velocity))
-        pushEvent ({ SynthEventType::noteOn, frameOffset, note, noteFrequencies[note], velocity }, alreadyLocked);
+        pushEvent ({ SynthEventType::noteOn, frameOffset, note, noteFrequencies[note], std::clamp (velocity, 0.0f, 1.0f) },
+                   alreadyLocked);
 }
 
 void InstrumentChannel::noteOff (int, int note, float velocity, int frameOffset, bool alreadyLocked)
 {
     if (isMidiNote (note) && std::isfinite (velocity))
-        pushEvent ({ SynthEventType::noteOff, frameOffset, note, noteFrequencies[note], velocity }, alreadyLocked);
+        pushEvent ({ SynthEventType::noteOff, frameOffset, note, noteFrequencies[note], std::clamp (velocity, 0.0f, 1.0f) },
+                   alreadyLocked);
 }
 
 void InstrumentChannel::pitchWheelMoved (int, float value, int frameOffset, bool)
 {
     if (std::isfinite (value))
-        postEvent ({ SynthEventType::pitchWheel, frameOffset, 0, value, 0.0 });
+        postEvent ({ SynthEventType::pitchWheel, frameOffset, 0, std::clamp (value, -1.0f, 1.0f), 0.0 });
 }
 
 void InstrumentChannel::controllerMoved (int, int number, float value, int frameOffset, bool)
@@ -97,6 +101,8 @@ void InstrumentChannel::controllerMoved (int, int number, float value, int frame
     // Every other controller is the processor's to map onto a parameter.
     if (! std::isfinite (value))
         return;
+
+    value = std::clamp (value, 0.0f, 1.0f);
 
     if (number == 64)
         postEvent ({ SynthEventType::sustain, frameOffset, 0, value, 0.0 });

@@ -72,9 +72,10 @@ public:
     // Off (the default): the sounding voices of each frame are rendered side by side in
     // vectorised lanes with polynomial sines, cosines and powers of two, and the delay's
     // filters take their coefficients from the same sine and cosine. On: each voice renders
-    // itself, and the delay filters run, with the straightforward formulas and the maths
-    // library, which the fast path is checked against; it sounds the same and costs several
-    // times as much.
+    // itself, and the delay filters run, with the straightforward formulas: the filters'
+    // coefficients from the maths library's tangent, the sines and powers of two from the
+    // same correctly rounded functions as the lanes, so that the two differ only by what the
+    // voice code does. It sounds the same and costs several times as much.
     void setReferenceRendering (bool on) { referenceRendering = on; }
 
 protected:

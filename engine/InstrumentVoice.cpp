@@ -1,6 +1,7 @@
 #include "engine/InstrumentVoice.h"
 
 #include "engine/InstrumentChannel.h"
+#include "engine/dsp/FastMaths.h"
 #include "engine/dsp/ParameterTable.h"
 
 #include <algorithm>
@@ -244,8 +245,10 @@ bool InstrumentVoice::renderOwnCopies (float* out)
     const float pitchExponent = (float) (1.0 + wheel (pitchModWheel, in.lfoPitch * l));
 
     // The rotation swings the width and shape around their settings (a sine with no
-    // magnitude adds nothing, so it is not computed).
-    const auto swing = [] (double phase, float magnitude) { return magnitude != 0.0f ? std::sin ((float) phase) * magnitude : 0.0f; };
+    // magnitude adds nothing, so it is not computed). Sine and 2^x are the lanes' own,
+    // correctly rounded where the maths library's sinf and exp2f are a unit off now and
+    // then: a width or a frequency one unit apart can move a pulse's edge by a sample.
+    const auto swing = [] (double phase, float magnitude) { return magnitude != 0.0f ? fastSinOfFloat ((float) phase) * magnitude : 0.0f; };
     const float width = in.oscillatorWidth + swing (rotationPhaseX, in.rotationMagnitudeX);
     const float shape = in.oscillatorShape + swing (rotationPhaseY, in.rotationMagnitudeY);
     rotationPhaseX += in.rotationStepX;
@@ -253,7 +256,7 @@ bool InstrumentVoice::renderOwnCopies (float* out)
     shapeOscillatorSetShape (oscillator, shape, width);
 
     // The exponent is 1 + the LFO term: a note sounds one octave above its table frequency.
-    const float octaves = pitchExponent == 1.0f ? 2.0f : std::exp2 (pitchExponent);
+    const float octaves = pitchExponent == 1.0f ? 2.0f : fastExp2OfFloat (pitchExponent);
     const float frequency = octaves * (in.bendFactor * currentFrequency);
 
     const float o = shapeOscillatorNext (oscillator, frequency, 0.0);

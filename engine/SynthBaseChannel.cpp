@@ -189,6 +189,8 @@ void Channel::setParameterTarget (int index, float normalised, double rampSecond
     if (! isParameterIndex (index) || ! std::isfinite (normalised))
         return;
 
+    normalised = std::clamp (normalised, 0.0f, 1.0f);
+
     if (! parameterBankIsContinuous (parameters, (uint32_t) index))
     {
         parameterBankSetTarget (parameters, (uint32_t) index, normalised, false);
@@ -216,7 +218,7 @@ void Channel::setParameterNow (int index, float normalised)
     if (! isParameterIndex (index) || ! std::isfinite (normalised))
         return;
 
-    parameterBankSetTarget (parameters, (uint32_t) index, normalised, false);
+    parameterBankSetTarget (parameters, (uint32_t) index, std::clamp (normalised, 0.0f, 1.0f), false);
     parameterBankMarkChanged (parameters, (uint32_t) index);
 }
 

@@ -27,9 +27,9 @@ public:
     static constexpr double unknownBarPhase = -1000000.0;
 
     // Engine rates outside this range are limited to it; a rate that is not a positive
-    // number is ignored.
+    // number is ignored. The top is twice 768 kHz, the highest rate audio interfaces offer.
     static constexpr double minimumSampleRate = 1000.0;
-    static constexpr double maximumSampleRate = 1000000.0;
+    static constexpr double maximumSampleRate = 1536000.0;
 
     Channel (LockCallback callback, void* lockContext, double sampleRate);
     virtual ~Channel();

@@ -11,6 +11,7 @@
     #include <string>
 #else
     #include <cstdio>
+    #include <dirent.h>
     #include <fcntl.h>
     #include <sys/stat.h>
     #include <unistd.h>
@@ -118,6 +119,39 @@ bool renameReplacing (const char* source, const char* target)
     return false;
 }
 
+std::vector<std::string> listFolderNames (const char* path)
+{
+    std::vector<std::string> names;
+    const auto folder = widen (path);
+
+    if (folder.empty())
+        return names;
+
+    WIN32_FIND_DATAW entry;
+    const auto find = FindFirstFileW ((folder + L"\\*").c_str(), &entry);
+
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+
+    do
+    {
+        // A name holding a lone surrogate has no UTF-8 form.
+        const int length = WideCharToMultiByte (CP_UTF8, WC_ERR_INVALID_CHARS, entry.cFileName, -1, nullptr, 0, nullptr, nullptr);
+
+        if (length <= 1)
+            continue;
+
+        std::string name ((size_t) length - 1, '\0');
+        WideCharToMultiByte (CP_UTF8, WC_ERR_INVALID_CHARS, entry.cFileName, -1, name.data(), length, nullptr, nullptr);
+
+        if (name != "." && name != "..")
+            names.push_back (std::move (name));
+    } while (FindNextFileW (find, &entry));
+
+    FindClose (find);
+    return names;
+}
+
 #else
 
 namespace
@@ -174,6 +208,26 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 bool renameReplacing (const char* source, const char* target)
 {
     return std::rename (source, target) == 0;
+}
+
+std::vector<std::string> listFolderNames (const char* path)
+{
+    std::vector<std::string> names;
+
+    if (auto* folder = ::opendir (path))
+    {
+        while (const auto* entry = ::readdir (folder))
+        {
+            const std::string name (entry->d_name);
+
+            if (name != "." && name != "..")
+                names.push_back (name);
+        }
+
+        ::closedir (folder);
+    }
+
+    return names;
 }
 
 #endif

@@ -14,7 +14,15 @@ constexpr size_t maxFileNameCharacters = 255;
 
 bool isSafeName (const juce::String& name, size_t maxLength)
 {
-    return PresetNameRule::isSafeFileName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() }, maxLength);
+    // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
+    return PresetNameRule::isSafeFileName (name.toRawUTF8(), maxLength);
+}
+
+// The entry called name in folder. Not getChildFile, which takes a name starting with "~"
+// for a home folder.
+juce::File childOf (const juce::File& folder, const juce::String& name)
+{
+    return juce::File (folder.getFullPathName() + juce::File::getSeparatorString() + name);
 }
 
 // Writes the whole block to a new file and makes sure it reached the disk: JUCE's
@@ -93,13 +101,23 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     if (! folder.isDirectory())
         return {};
 
-    // JUCE matches wildcards in the file system's letter case; preset names are matched
-    // in any case.
+    // Names that are not UTF-8 (a preset unpacked from an archive made elsewhere may be
+    // called "\x80 Pad") are passed over: none can be a preset's name, and JUCE 7.0.5 writes
+    // past the end of the string it makes from some of them, so its own listing is not used.
+    // Preset names are matched in any letter case.
     juce::Array<juce::File> entries;
 
-    for (const auto& entry : folder.findChildFiles (kind, false, "*"))
-        if (entry.getFileName().matchesWildcard (wildcard, true))
-            entries.add (entry);
+    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
+    {
+        if (! PresetNameRule::isWellFormedUtf8 (name))
+            continue;
+
+        const auto file = childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size()));
+        const int found = file.isDirectory() ? juce::File::findDirectories : juce::File::findFiles;
+
+        if ((kind & found) != 0 && file.getFileName().matchesWildcard (wildcard, true))
+            entries.add (file);
+    }
 
     struct UpperCasePathOrder
     {
@@ -129,8 +147,12 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
             return false;
 
     // The target must lie in the folder the caller named, below the user base folder.
-    const auto folder = userBaseFolder.getChildFile (folderNames.joinIntoString ("/"));
-    const auto target = folder.getChildFile (fileName);
+    auto folder = userBaseFolder;
+
+    for (const auto& name : folderNames)
+        folder = childOf (folder, name);
+
+    const auto target = childOf (folder, fileName);
 
     if (userBaseFolder.getFullPathName().isEmpty() || target.getParentDirectory() != folder
         || ! (folder == userBaseFolder || folder.isAChildOf (userBaseFolder)))
@@ -140,7 +162,7 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
 
     for (const auto& name : folderNames)
     {
-        step = step.getChildFile (name);
+        step = childOf (step, name);
 
         if (step.exists() && ! step.isDirectory())
         {

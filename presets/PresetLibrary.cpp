@@ -339,7 +339,8 @@ void PresetLibrary::setCurrentPresetName (const juce::String& name)
 //==============================================================================
 bool PresetLibrary::isValidPresetName (const juce::String& name)
 {
-    return PresetNameRule::isSafePresetName ({ name.toRawUTF8(), name.getNumBytesAsUTF8() });
+    // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
+    return PresetNameRule::isSafePresetName (name.toRawUTF8());
 }
 
 bool PresetLibrary::isUserBank (int bank) const

@@ -13,7 +13,9 @@ namespace PresetNameRule
 constexpr size_t maxCharacters = 128;
 
 // Decodes one UTF-8 sequence at text[pos]; returns its code point and advances pos,
-// or returns -1 for a malformed sequence.
+// or returns -1 for a malformed sequence. Only the shortest form of a code point up to
+// U+10FFFF that is no surrogate is UTF-8: other systems refuse the rest as file names, and
+// JUCE's strings misread it (a name holding "\xC0\x80" becomes one that ends there).
 inline int32_t nextCodePoint (std::string_view text, size_t& pos)
 {
     const auto lead = (uint8_t) text[pos++];
@@ -50,7 +52,22 @@ inline int32_t nextCodePoint (std::string_view text, size_t& pos)
         cp = (cp << 6) | ((uint8_t) text[pos++] & 0x3F);
     }
 
+    constexpr int32_t smallest[] = { 0, 0x80, 0x800, 0x10000 };
+
+    if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return -1;
+
     return cp;
+}
+
+// True when the whole text is UTF-8 as nextCodePoint reads it.
+inline bool isWellFormedUtf8 (std::string_view text)
+{
+    for (size_t pos = 0; pos < text.size();)
+        if (nextCodePoint (text, pos) < 0)
+            return false;
+
+    return true;
 }
 
 inline bool equalsIgnoringAsciiCase (std::string_view a, std::string_view b)

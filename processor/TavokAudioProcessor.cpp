@@ -62,14 +62,27 @@ bool TavokAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) co
     return out == juce::AudioChannelSet::mono() || out == juce::AudioChannelSet::stereo();
 }
 
+bool TavokAudioProcessor::canPlayAt (double hostRate)
+{
+    const double engineRate = 2.0 * hostRate;
+    return engineRate >= SynthBase::Channel::minimumSampleRate && engineRate <= SynthBase::Channel::maximumSampleRate;
+}
+
 void TavokAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     // A rate that is not a positive number would give the engine and the bar length
-    // nothing to work with: the last good rate stays.
+    // nothing to work with: the last good rate stays. One the engine cannot run at twice
+    // is refused: the ramps and the bar length would count at the host's rate while the
+    // engine runs at another, and every note would sound out of tune.
     if (std::isfinite (sampleRate) && sampleRate > 0.0)
     {
-        hostSampleRate = sampleRate;
-        engine->setSampleRate (2.0 * sampleRate);
+        hostRateSupported = canPlayAt (sampleRate);
+
+        if (hostRateSupported)
+        {
+            hostSampleRate = sampleRate;
+            engine->setSampleRate (2.0 * sampleRate);
+        }
     }
 
     // Room for the largest block the host announced, so that the audio thread does not
@@ -86,6 +99,12 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 {
     juce::ScopedNoDenormals noDenormals;
     const int numSamples = buffer.getNumSamples();
+
+    if (! hostRateSupported)
+    {
+        buffer.clear();
+        return;
+    }
 
     // A block of no samples (hosts use them to pass parameter changes) has no duration
     // to ramp over and no frame to play events in: its MIDI waits in the engine's queue

@@ -44,6 +44,12 @@ public:
     // The play position before a host has reported one.
     static constexpr int64_t noPosition = -1000000;
 
+    // Whether the engine plays at twice this host rate. At a rate it cannot play (beyond
+    // 768 kHz, or below 500 Hz) the instrument refuses: it stays silent and leaves its
+    // engine alone rather than play out of tune, until a rate it can play comes.
+    static bool canPlayAt (double hostRate);
+    bool isHostRateSupported() const { return hostRateSupported; }
+
     // Host tempo limits, in beats per minute, and the tempo assumed when a play head gives
     // a position without one.
     static constexpr double minimumTempo = 60.0;
@@ -71,6 +77,7 @@ private:
     void writeOutput (juce::AudioBuffer<float>& buffer, bool silent);
 
     double hostSampleRate = 44100.0;
+    bool hostRateSupported = true;
     int64_t playPosition = noPosition;
     double lastTempo = 0.0;
     juce::AudioBuffer<float> renderBuffer;

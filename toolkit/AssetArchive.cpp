@@ -37,11 +37,6 @@ public:
 private:
     juce::FileInputStream& stream;
 };
-
-juce::String cacheKey (const char* name)
-{
-    return juce::String::fromUTF8 (name);
-}
 }
 
 AssetArchive::AssetArchive (const juce::File& archiveFile)
@@ -70,8 +65,8 @@ AssetArchive::AssetArchive (const juce::File& archiveFile)
 
 AssetArchive::~AssetArchive()
 {
-    for (juce::HashMap<juce::String, CachedEntry>::Iterator i (cache); i.next();)
-        delete[] i.getValue().data;
+    for (auto& [name, entry] : cache)
+        delete[] entry.data;
 }
 
 const void* AssetArchive::getEntry (const char* name, int& size)
@@ -81,13 +76,14 @@ const void* AssetArchive::getEntry (const char* name, int& size)
     if (name == nullptr)
         return nullptr;
 
-    const auto key = cacheKey (name);
+    // Not a juce::String: JUCE 7.0.5 writes past the end of one made from bytes that are
+    // not UTF-8, and could take two different names for one.
+    const std::string key (name);
 
-    if (cache.contains (key))
+    if (const auto cached = cache.find (key); cached != cache.end())
     {
-        const auto entry = cache[key];
-        size = entry.size;
-        return entry.data;
+        size = cached->second.size;
+        return cached->second.data;
     }
 
     if (stream == nullptr || ! index.hasIndex())
@@ -100,7 +96,7 @@ const void* AssetArchive::getEntry (const char* name, int& size)
     if (data == nullptr)
         return nullptr;
 
-    cache.set (key, { data.get(), entrySize });
+    cache[key] = { data.get(), entrySize };
     size = entrySize;
     return data.release();
 }
@@ -110,13 +106,13 @@ void AssetArchive::releaseEntry (const char* name)
     if (name == nullptr)
         return;
 
-    const auto key = cacheKey (name);
+    const auto cached = cache.find (name);
 
-    if (! cache.contains (key))
+    if (cached == cache.end())
         return;
 
-    delete[] cache[key].data;
-    cache.remove (key);
+    delete[] cached->second.data;
+    cache.erase (cached);
 }
 
 juce::Image loadImageFromArchive (AssetArchive& archive, const char* name)

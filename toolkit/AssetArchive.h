@@ -4,6 +4,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <map>
+#include <string>
+
 // The installed file from which the editor's pictures and fonts are read: an index of
 // named entries followed by their plain PNG and TrueType bytes. The editor owns one and
 // opens it on construction; widgets use it only while being set up.
@@ -36,7 +39,8 @@ private:
 
     std::unique_ptr<juce::FileInputStream> stream;
     AssetArchiveIndex index;
-    juce::HashMap<juce::String, CachedEntry> cache;
+    // Keyed by the name's bytes, exactly as the index compares them.
+    std::map<std::string, CachedEntry> cache;
 
     JUCE_DECLARE_NON_COPYABLE (AssetArchive)
 };

@@ -1,5 +1,7 @@
 #include "engine/dsp/ShapeOscillator.h"
 
+#include "engine/dsp/FastMaths.h"
+
 #include <cmath>
 
 namespace
@@ -38,7 +40,9 @@ float shapeOscillatorNext (ShapeOscillator& oscillator, double frequency, double
         p -= std::floor (p);
 
     const float u = std::fmin ((float) (p / oscillator.width), shapeOscillatorLastCyclePosition);
-    const float s = std::sin ((float) (twoPi * u));
+    // A correctly rounded sinf (the maths library's is one unit off now and then), the same
+    // as the lanes': a unit more or less at a zero crossing would move a pulse's edge.
+    const float s = fastSinOfFloat ((float) (twoPi * u));
     const float sign = s > 0.0f ? 1.0f : -1.0f;
     return s + (sign - s) * oscillator.shape;
 }

@@ -20,6 +20,16 @@ double cascade (double& s1, double& s2, double& s3, double& s4, double coefficie
     s4 += coefficient * (s3 - s4);
     return s4;
 }
+
+// The one-pole's coefficient 2 sin (pi f / rate) keeps its pole between 0 and 1, where it
+// is a low-pass that amplifies no frequency, only while f lies below a sixth of the rate.
+// At the engine's lowest rates (below ~18.6 kHz for the 3100 Hz crossover) the crossover
+// is held there: beyond it the pole turns negative and the cascade resonates at half the
+// rate, and beyond half the rate it leaves the unit circle.
+double crossoverCoefficient (double crossover, int sampleRate)
+{
+    return 2.0 * std::sin (std::fmin (crossover / sampleRate, 1.0 / 6.0) * pi);
+}
 } // namespace
 
 void threeBandEqInit (ThreeBandEq& eq, int sampleRate)
@@ -31,8 +41,8 @@ void threeBandEqInit (ThreeBandEq& eq, int sampleRate)
 
 void threeBandEqSetSampleRate (ThreeBandEq& eq, int sampleRate)
 {
-    eq.lowCoefficient = 2.0 * std::sin (lowCrossover / sampleRate * pi);
-    eq.highCoefficient = 2.0 * std::sin (highCrossover / sampleRate * pi);
+    eq.lowCoefficient = crossoverCoefficient (lowCrossover, sampleRate);
+    eq.highCoefficient = crossoverCoefficient (highCrossover, sampleRate);
 }
 
 ThreeBandEqBands threeBandEqProcess (ThreeBandEq& eq, double x)

@@ -51,7 +51,8 @@ juce::MidiMessageSequence busyPhrase (bool controllersAnywhere)
 
 TEST_P (HostedSound, ACleanSineSoundsAtItsPitchAtEveryHostRate)
 {
-    for (double rate : { 44100.0, 48000.0, 96000.0 })
+    // Up to the highest rates audio interfaces offer.
+    for (double rate : { 44100.0, 48000.0, 96000.0, 705600.0, 768000.0 })
     {
         SCOPED_TRACE (rate);
         auto plugin = loadModule (host, GetParam(), rate, 512);

@@ -37,8 +37,6 @@ TEST (ShapeOscillatorLanes, FollowTheStraightforwardOscillator)
             reference[i].phase = fast.phase[i] = unit (random);
         }
 
-        int differing = 0;
-        float worst = 0.0f;
         const int samples = 20000;
 
         for (int n = 0; n < samples; ++n)
@@ -63,18 +61,11 @@ TEST (ShapeOscillatorLanes, FollowTheStraightforwardOscillator)
                 ASSERT_EQ (fast.shape[i], reference[i].shape);
                 ASSERT_EQ (fast.width[i], reference[i].width);
 
+                // Both take the same sine: every sample is the same.
                 const float expected = shapeOscillatorNext (reference[i], frequency[i], c.phaseOffset);
                 ASSERT_EQ (fast.phase[i], reference[i].phase) << c.name;
-                worst = std::max (worst, std::fabs (out[i] - expected));
-                differing += out[i] != expected;
+                ASSERT_EQ (out[i], expected) << c.name << ", sample " << n << ", lane " << i;
             }
         }
-
-        // The library's sinf is a ulp off now and then; nothing else may differ, and no
-        // pulse may take the other sign.
-        RecordProperty (std::string ("maxDeviation_") + c.name, testing::PrintToString (worst));
-        RecordProperty (std::string ("differingSamples_") + c.name, differing);
-        EXPECT_LT (worst, 2.5e-7f) << c.name;
-        EXPECT_LT (differing, samples * lanes / 20) << c.name;
     }
 }

@@ -104,3 +104,23 @@ TEST (ThreeBandEq, SampleRateChangeSetsCoefficientsAndKeepsTheState)
     EXPECT_EQ (eq.history3, 0.0);
     EXPECT_EQ (eq.midGain, 1.0);
 }
+
+TEST (ThreeBandEq, CrossoversAboveHalfTheRateLeaveTheBandsBounded)
+{
+    // The engine runs at 1 kHz at the least; there the 3100 Hz crossover (and at 1 kHz the
+    // 600 Hz one) lies above half the rate.
+    for (int rate : { 1000, 1500, 2000, 3000, 5000, 6200 })
+    {
+        ThreeBandEq eq;
+        threeBandEqInit (eq, rate);
+        uint32_t noise = 12345;
+
+        for (int n = 0; n < 20 * rate; ++n)
+        {
+            noise = noise * 1664525u + 1013904223u;
+            const auto b = threeBandEqProcess (eq, (double) (noise >> 8) / (1 << 23) - 1.0);
+            ASSERT_TRUE (std::fabs (b.low) < 10.0 && std::fabs (b.mid) < 10.0 && std::fabs (b.high) < 10.0)
+                << rate << " Hz, sample " << n;
+        }
+    }
+}

@@ -71,6 +71,45 @@ TEST (ChannelParameters, ANewSampleRateEndsRampsAndAnInvalidOneIsIgnored)
     EXPECT_EQ (channel.getSampleRate(), SynthBase::Channel::minimumSampleRate);
 }
 
+TEST (ChannelParameters, NormalisedValuesBeyond0To1AreHeldToIt)
+{
+    // A normalised value outside 0..1 would put a plain value outside its range: a main
+    // volume of 1e22 makes every sample infinite.
+    struct Case
+    {
+        int index;
+        float normalised;
+        bool now;
+        float plain;
+    };
+    const Case cases[] = {
+        { linearIndex, 3e22f, false, 10.0f },
+        { linearIndex, -0.5f, true, 0.0f },
+        { squaredIndex, -1.0f, false, 0.0f },
+        { squaredIndex, 4.0f, true, 1.0f },
+        { steppedIndex, 7.0f, false, 5.0f },
+        { steppedIndex, -7.0f, true, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        RecordingChannel channel (1, nullptr, 1000.0);
+
+        if (c.now)
+            channel.setParameterNow (c.index, c.normalised);
+        else
+            channel.setParameterTarget (c.index, c.normalised, 0.002);
+
+        for (int i = 0; i < 3; ++i)
+            channel.render (i);
+
+        const auto value = channel.getParameterCurrentValue (c.index);
+        EXPECT_EQ (c.index == steppedIndex ? (float) value.i : value.f, c.plain) << c.index << " " << c.normalised;
+        EXPECT_GE (channel.getParameterTarget (c.index), 0.0f);
+        EXPECT_LE (channel.getParameterTarget (c.index), 1.0f);
+    }
+}
+
 TEST (ChannelParameters, UnknownIndicesAndValuesThatAreNotNumbersAreIgnored)
 {
     RecordingChannel channel (1);

@@ -58,6 +58,27 @@ TEST (InstrumentChannel, PitchWheelTakesEffectAtItsOwnFrame)
     }
 }
 
+TEST (InstrumentChannel, ValuesBeyondTheirMidiRangesAreHeldToThem)
+{
+    // Callers other than the MIDI decoder may hand over any number.
+    InstrumentHarness synth;
+    synth.engine->noteOn (0, 60, -1.7e38f, 0, false);
+    synth.engine->noteOn (0, 64, 3e30f, 0, false);
+    synth.engine->pitchWheelMoved (0, 2.6f, 0, false);
+    synth.engine->controllerMoved (0, 1, 7.0f, 0, false);
+    synth.engine->controllerMoved (0, 64, -3.0f, 0, false);
+    synth.render (2000);
+
+    for (size_t i = 0; i < synth.left.size(); ++i)
+        ASSERT_TRUE (std::isfinite (synth.left[i]) && std::isfinite (synth.right[i])) << i;
+
+    EXPECT_EQ (synth.engine->getPitchBend(), 1.0);
+    EXPECT_EQ (synth.engine->getModWheel(), 1.0);
+    EXPECT_EQ (synth.engine->getSustain(), 0.0f);
+    ASSERT_NE (synth.engine->getMappedVoice (64), nullptr);
+    EXPECT_EQ (synth.engine->getMappedVoice (64)->getValue (SynthBase::Voice::velocityKind), 1.0f);
+}
+
 TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
 {
     struct Case
@@ -69,7 +90,9 @@ TEST (InstrumentChannel, DegenerateRatesAndTempiKeepTheOutputFinite)
     const double nan = std::nan ("");
     const Case cases[] = {
         { 0.0, nan, nan },
-        { 4000.0, 0.0, 0.5 }, // cutoffs far above half the engine rate
+        { 4000.0, 0.0, 0.5 },  // cutoffs far above half the engine rate
+        { 500.0, 120.0, 0.5 }, // the lowest engine rate: equaliser crossovers above half of it
+        { 1000.0, 120.0, 0.5 },
         { 44100.0, std::numeric_limits<double>::infinity(), 1e300 },
         { 44100.0, -120.0, -3.25 },
         { 96000.0, 1e-300, 1.0 },

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #ifndef _WIN32
+    #include <fcntl.h>
     #include <sys/stat.h>
     #include <unistd.h>
 #endif
@@ -49,6 +53,37 @@ TEST (PresetFolders, ListsOneKindInUpperCasePathOrder)
     EXPECT_TRUE (PresetFolders::listFolder (bank.getChildFile ("A.tavokpreset"), juce::File::findFiles, "*").isEmpty());
     EXPECT_TRUE (PresetFolders::listFolder (folder.factory ("missing"), juce::File::findFiles, "*").isEmpty());
 }
+
+#ifndef _WIN32
+// (Windows keeps names in UTF-16, which always has a UTF-8 form but for lone surrogates.)
+TEST (PresetFolders, NamesThatAreNotUtf8AreNotListed)
+{
+    // Such names come from archives made on other systems; JUCE's own listing would write
+    // past a buffer for some of them, and none can be a preset's name.
+    PresetTestFolder folder;
+    const auto bank = folder.factory ("01_LEAD");
+    ASSERT_TRUE (bank.createDirectory());
+    const char* const names[] = { "Good.tavokpreset", "~Tilde.tavokpreset", "\x80 Pad.tavokpreset", "Caf\xc0.tavokpreset",
+                                  "\xc1\x81.tavokpreset", "\xe0\x80\x80x.tavokpreset" };
+    std::vector<std::string> paths;
+
+    for (const char* name : names)
+    {
+        paths.push_back (bank.getFullPathName().toStdString() + "/" + name);
+        const int fd = ::open (paths.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE (fd, 0) << paths.back();
+        ::close (fd);
+    }
+
+    const auto listed = PresetFolders::listFolder (bank, juce::File::findFiles, "*.tavokpreset");
+    EXPECT_EQ (namesOf (listed), juce::String ("Good.tavokpreset|~Tilde.tavokpreset"));
+    EXPECT_TRUE (listed[1].existsAsFile()) << "a name starting with ~ is not the home folder";
+
+    // JUCE's clean-up of the temporary folder would trip over them too.
+    for (const auto& path : paths)
+        ::unlink (path.c_str());
+}
+#endif
 
 TEST (PresetFolders, WritingCreatesTheFoldersAndReplacesWholeFiles)
 {

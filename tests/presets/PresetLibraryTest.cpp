@@ -88,15 +88,17 @@ TEST (PresetLibrary, ScanListsBanksAndValidPresetsInOrder)
 
     for (int b = 0; b < banks.size(); ++b)
     {
-        EXPECT_EQ (banks[b].index, b);
+        // A reference into the list itself: juce::Array's [] gives a copy.
+        const auto& bank = banks.getReference (b);
+        EXPECT_EQ (bank.index, b);
 
-        for (int i = 0; i < banks[b].presets.size(); ++i)
+        for (int i = 0; i < bank.presets.size(); ++i)
         {
-            const auto& record = banks.getReference (b).presets.getReference (i);
+            const auto& record = bank.presets.getReference (i);
             EXPECT_TRUE (record.valid);
             EXPECT_EQ (record.index, i); // the broken file takes no index
             EXPECT_EQ (record.bank, b);
-            EXPECT_EQ (record.user, banks[b].user);
+            EXPECT_EQ (record.user, bank.user);
         }
     }
 
@@ -357,6 +359,18 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
         "<Lead>",
         "Left > Right",
         "Pipe|Dream",
+        // Bytes that are not UTF-8, held as they are by the string: a lead byte without
+        // its continuation, overlong forms of "A", "/" and NUL, a surrogate, a code point
+        // beyond U+10FFFF, a stray continuation byte.
+        juce::String::fromUTF8 ("N\xc0N", 3),
+        juce::String::fromUTF8 ("\xc1\x81", 2),
+        juce::String::fromUTF8 ("a\xe0\x80\xaf"
+                                "b",
+                                5),
+        juce::String::fromUTF8 ("x\xc0\x80y", 4),
+        juce::String::fromUTF8 ("\xed\xa0\x80", 3),
+        juce::String::fromUTF8 ("\xf4\x90\x80\x80", 4),
+        juce::String::fromUTF8 ("Caf\x80", 4),
     };
 
     for (const auto& name : names)
@@ -371,13 +385,13 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
 
     // The limits themselves are names.
-    for (const auto& name : { juce::String::repeatedString ("a", 128), juce::String ("COM10"), juce::String ("CONSOLE"),
+    for (const auto& name : { juce::String::repeatedString ("a", 128), juce::String ("COM10"), juce::String ("CONSOLE"), juce::String ("~Pad"),
                               juce::String ("Mine 2.0"), juce::String (juce::CharPointer_UTF8 ("\xc3\x9c"
                                                                                                "ber")) })
     {
         auto state = makeState (0.9f);
         EXPECT_TRUE (library->savePreset (state, name, user)) << name;
-        EXPECT_TRUE (folder.user().getChildFile (name + ".tavokpreset").existsAsFile()) << name;
+        EXPECT_TRUE (juce::File (folder.user().getFullPathName() + "/" + name + ".tavokpreset").existsAsFile()) << name;
     }
 }
 

@@ -1,5 +1,6 @@
-// Counts heap allocations on the calling thread, malloc included (JUCE's buffers use it),
-// by interposing glibc's allocator in this test program.
+// Counts heap allocations on the calling thread, malloc included (JUCE's buffers use it):
+// by interposing glibc's allocator in this test program, or under AddressSanitizer, which
+// owns the allocator, through its allocation hook.
 
 #include "processor/TavokAudioProcessor.h"
 
@@ -8,9 +9,21 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+    #define TAVOK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+    #if __has_feature(address_sanitizer)
+        #define TAVOK_ADDRESS_SANITIZER 1
+    #endif
+#endif
+
+#if TAVOK_ADDRESS_SANITIZER
+    #include <sanitizer/allocator_interface.h>
+#else
 extern "C" void* __libc_malloc (size_t);
 extern "C" void* __libc_calloc (size_t, size_t);
 extern "C" void* __libc_realloc (void*, size_t);
+#endif
 
 namespace
 {
@@ -32,8 +45,18 @@ struct CountAllocations
     }
     ~CountAllocations() { counting = false; }
 };
+
+#if TAVOK_ADDRESS_SANITIZER
+void onAllocation (const volatile void*, size_t)
+{
+    note();
+}
+void onRelease (const volatile void*) {}
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (onAllocation, onRelease);
+#endif
 }
 
+#if ! TAVOK_ADDRESS_SANITIZER
 extern "C" void* malloc (size_t size)
 {
     note();
@@ -61,6 +84,7 @@ void* operator new (size_t size)
 
 void operator delete (void* p) noexcept { free (p); }
 void operator delete (void* p, size_t) noexcept { free (p); }
+#endif
 
 TEST (AudioThreadAllocation, NoneWhileTheHostKeepsToTheBlockSizeItAnnounced)
 {
@@ -78,8 +102,10 @@ TEST (AudioThreadAllocation, NoneWhileTheHostKeepsToTheBlockSizeItAnnounced)
     juce::MidiBuffer none;
 
     {
+        // The counter itself works.
         CountAllocations count;
-        note(); // the counter itself works
+        void* volatile block = std::malloc (16);
+        std::free (block);
         EXPECT_EQ (allocations, 1);
     }
 

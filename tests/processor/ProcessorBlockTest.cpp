@@ -121,7 +121,7 @@ TEST_F (ProcessorBlock, ABlockOfNoSamplesKeepsItsMidiForTheNextBlockAndLeavesThe
         EXPECT_TRUE (std::isfinite (engine.getParameterNormalised (i, true))) << i;
 }
 
-TEST_F (ProcessorBlock, PrepareTakesTwiceTheHostRateAndIgnoresRatesThatAreNoRates)
+TEST_F (ProcessorBlock, PrepareTakesTwiceTheHostRateUpTo768KilohertzAndRefusesRatesItCannotPlay)
 {
     processor.prepareToPlay (96000.0, 64);
     EXPECT_EQ (processor.getHostSampleRate(), 96000.0);
@@ -133,6 +133,43 @@ TEST_F (ProcessorBlock, PrepareTakesTwiceTheHostRateAndIgnoresRatesThatAreNoRate
         EXPECT_EQ (processor.getHostSampleRate(), 96000.0);
         EXPECT_EQ (engine.getSampleRate(), 192000.0);
     }
+
+    // The highest rates audio interfaces offer run the engine at twice theirs.
+    for (double top : { 705600.0, 768000.0 })
+    {
+        processor.prepareToPlay (top, 64);
+        EXPECT_TRUE (processor.isHostRateSupported());
+        EXPECT_EQ (processor.getHostSampleRate(), top);
+        EXPECT_EQ (engine.getSampleRate(), 2.0 * top);
+    }
+
+    // Rates the engine cannot run at twice are refused: silence, and the engine is left
+    // alone, until a rate it can play comes.
+    for (double unplayable : { 768001.0, 1.0e6, 499.0 })
+    {
+        SCOPED_TRACE (unplayable);
+        processor.prepareToPlay (unplayable, 64);
+        EXPECT_FALSE (processor.isHostRateSupported());
+        EXPECT_EQ (engine.getSampleRate(), 2.0 * 768000.0);
+
+        engine.clear();
+        juce::AudioBuffer<float> buffer (2, 16);
+        buffer.applyGain (0.0f);
+        buffer.setSample (0, 3, 0.5f);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+        processor.processBlock (buffer, midi);
+
+        EXPECT_EQ (buffer.getMagnitude (0, 16), 0.0f);
+        EXPECT_TRUE (engine.targets.empty());
+        EXPECT_TRUE (engine.midi.empty());
+        EXPECT_TRUE (engine.frames.empty());
+    }
+
+    processor.prepareToPlay (48000.0, 64);
+    EXPECT_TRUE (processor.isHostRateSupported());
+    EXPECT_EQ (engine.getSampleRate(), 96000.0);
+    EXPECT_EQ (runBlock (processor, 4).getSample (0, 3), 7.0f);
 
     // A block before any prepare uses the constructor's rate.
     TestProcessor fresh;

@@ -138,7 +138,11 @@ TEST_F (AssetArchiveTest, LookupIsExactAndTheFirstOfTwoEqualNamesWins)
     EXPECT_EQ (entryBytes (archive, "knob.png"), std::vector<uint8_t> ({ 1 }));
     EXPECT_EQ (entryBytes (archive, longest.c_str()), std::vector<uint8_t> ({ 2 }));
 
-    for (const auto* missing : { "Knob.png", "knob", "knob.png.", "other.png", "" })
+    // Bytes that are not UTF-8 name nothing: neither the overlong "k" nor a stray byte is
+    // taken for another name.
+    EXPECT_EQ (entryBytes (archive, "knob.png"), std::vector<uint8_t> ({ 1 }));
+
+    for (const auto* missing : { "Knob.png", "knob", "knob.png.", "other.png", "", "\xc1\xabnob.png", "\x80", "knob\xc0\x80.png" })
     {
         int size = -1;
         EXPECT_EQ (archive.getEntry (missing, size), nullptr) << '"' << missing << '"';
