@@ -109,3 +109,30 @@ float adsrEnvelopeNext (AdsrEnvelope& envelope)
 
     return envelope.level;
 }
+
+int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& finished)
+{
+    finished = false;
+
+    // A held sustain gives its level without counting: every sample alike.
+    if (envelope.stage == adsrStageSustain && envelope.sustainLevel > 0.0f && envelope.level != 0.0f)
+    {
+        for (int n = 0; n < count; ++n)
+            out[n] = envelope.level;
+
+        return count;
+    }
+
+    for (int n = 0; n < count; ++n)
+    {
+        out[n] = adsrEnvelopeNext (envelope);
+
+        if (envelope.stage == adsrStageIdle || out[n] == 0.0f)
+        {
+            finished = true;
+            return n + 1;
+        }
+    }
+
+    return count;
+}
