@@ -16,25 +16,16 @@ factory=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/../hosts/host-test-helpers.sh"
+. "$here/wine-display.sh"
 need_tools timeout xdotool import
 make_work_folder tavok-windows-editor
-
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-sh "$here/wine-prefix.sh" "$prefix"
-# A wineserver left from a run without a display would serve this one without it.
-wineserver -w
-
-# Wine's windows ask for no position of their own, and by default twm would then wait,
-# with the server grabbed, for someone to place them by hand.
-export HOME="$work"
-printf 'RandomPlacement\nUsePPosition "on"\n' >"$work/.twmrc"
-start_display
+wine_with_display "$prefix"
 
 # An editor window, once it has had a moment to paint; the tests open six in turn.
 (
   tries=600
   while [ "$tries" -gt 0 ]; do
-    window=$(timeout 5 xdotool search --name '^Tavok editor$' 2>/dev/null | head -n 1 || true)
+    window=$(window_named "Tavok editor")
     if [ -n "$window" ]; then
       sleep 0.3
       timeout 10 import -window "$window" "$work/shot.png" >/dev/null 2>&1 && break
@@ -50,10 +41,9 @@ started "$shooter"
 mkdir -p "$work/product/appdata"
 cp "$archive" "$work/product/appdata/Assets.mva"
 cp -R "$factory" "$work/product/"
-export TAVOK_DATA_DIR="Z:$(echo "$work/product" | tr '/' '\\')"
+export TAVOK_DATA_DIR="$(windows_path "$work/product")"
 
-windows_tests="Z:$(echo "$tests" | tr '/' '\\')"
-timeout 240 wine "$windows_tests" --gtest_filter='Formats/HostedEditor.*' > "$work/editor-tests.log" 2>&1 ||
+timeout 240 wine "$(windows_path "$tests")" --gtest_filter='Formats/HostedEditor.*' > "$work/editor-tests.log" 2>&1 ||
   fail "the hosted editor tests failed under Wine: $(grep -E 'FAILED|Failure' "$work/editor-tests.log" | head -n 5)"
 grep -q '\[  PASSED  \] 2 tests' "$work/editor-tests.log" || fail "not every format ran: $(tail -n 3 "$work/editor-tests.log")"
 
