@@ -300,13 +300,25 @@ int InstrumentChannel::renderSpan (int frameIndex, int count, float* left, float
     sumVoiceSpan (frames, spanSum, spanIdle);
 
     // The effects' settings do not move while the parameters rest. Frames with voices go
-    // through the chain in one loop; those after the last voice, where the tail may be cut
-    // and the effects may fall silent, frame by frame.
+    // through the chain in one loop, and so do those after the last voice while the tail
+    // plays on and cannot be cut within the span; the others frame by frame, where the tail
+    // may be cut and the effects may fall silent.
     applyEffectSettings();
     int t = 0;
 
-    if (! spanIdle[0] && ! referenceRendering)
-        t = processEffectsSpan (frames, left, right);
+    if (! referenceRendering)
+    {
+        int voiced = 0;
+
+        while (voiced < frames && ! spanIdle[voiced])
+            ++voiced;
+
+        const bool tailRunsOn = (voiced > 0 || ! effectsSilent) && tailOutlasts (frames);
+        const int count = tailRunsOn ? frames : voiced;
+
+        if (count > 0)
+            t = processEffectsSpan (count, left, right);
+    }
 
     for (; t < frames; ++t)
     {
@@ -603,17 +615,13 @@ void InstrumentChannel::processEffects (float* frame, bool idle)
 }
 
 DSP_LANES_DISPATCH
-int InstrumentChannel::processEffectsSpan (int frames, float* left, float* right)
+int InstrumentChannel::processEffectsSpan (int count, float* left, float* right)
 {
-    // processEffects frame by frame, up to the first frame with no voice sounding, in
-    // stages over all those frames: the equaliser and the delay's filters (in locals, so in
+    // processEffects frame by frame (less the cut, which the caller knows cannot come), in
+    // stages over all the frames: the equaliser and the delay's filters (in locals, so in
     // registers), each delay line, the width and mix, each chorus line with its sines taken
     // beforehand, then swap and volume. Every frame meets the same operations in the same
     // order as in processEffects.
-    int count = 0;
-    while (count < frames && ! spanIdle[count])
-        ++count;
-
     effectsSilent = false;
     auto& w = *effectsSpan;
 
@@ -734,6 +742,21 @@ void InstrumentChannel::trackQuietWrites (float chorusLeftInput, float chorusRig
 
     count (chorusQuietWrites[0], chorusLeftInput);
     count (chorusQuietWrites[1], chorusRightInput);
+}
+
+bool InstrumentChannel::tailOutlasts (int frames) const
+{
+    // The cut waits for every line's count of quiet writes to reach the line's length, and a
+    // count grows by one write a frame at most.
+    for (int k = 0; k < 4; ++k)
+        if (delayQuietWrites[k] + frames < delayLines[k].length)
+            return true;
+
+    for (const auto quietWrites : chorusQuietWrites)
+        if (quietWrites + frames < chorusLineCapacity)
+            return true;
+
+    return false;
 }
 
 bool InstrumentChannel::effectsHoldOnlyQuiet() const

@@ -146,12 +146,14 @@ private:
     // One frame through the chain, its settings applied; `idle`: no voice sounds and no tail
     // plays once the frame is done.
     void processEffects (float* frame, bool idle);
-    int processEffectsSpan (int frames, float* left, float* right);
+    // The chain over the span's first `count` frames, in stages; no cut within them.
+    int processEffectsSpan (int count, float* left, float* right);
     void skipSilentEffects (int count);
 
     // The effects' tail: counting quiet writes, deciding when to cut, clearing.
     void trackQuietWrites (float chorusLeftInput, float chorusRightInput);
     bool effectsHoldOnlyQuiet() const;
+    bool tailOutlasts (int frames) const; // true: no cut can come within the next `frames`
     void clearEffects();
     void forgetQuietWrites();
 
