@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -14,6 +16,12 @@ constexpr double pi = 3.141592653589793;
 constexpr float delayFilterDamping = 0.7f;
 constexpr float chorusDepthSeconds = 0.001f;
 constexpr float chorusFrequency = 1.2f;
+
+// The lanes of a group, as a mask of the channel's lanes; and how many sounding voices of a
+// group render alone rather than in it (alone, a voice's frame costs about a quarter of a
+// group's).
+constexpr uint32_t groupMask = (1u << voiceLaneGroup) - 1u;
+constexpr int lanesRenderedAlone = 3;
 
 bool isOn (float plain) { return plain > 0.5f; }
 } // namespace
@@ -223,6 +231,14 @@ void InstrumentChannel::beginFrame()
     if (soundingLanes == 0 && idleWorkSkipped)
         return;
 
+    prepareFrameInputs();
+
+    if (! referenceRendering)
+        renderVoiceLanes();
+}
+
+void InstrumentChannel::prepareFrameInputs()
+{
     auto& in = frameInputs;
     const double radiansPerHertz = 2.0 * pi * (1.0 / instrumentSampleRate);
 
@@ -272,9 +288,135 @@ void InstrumentChannel::beginFrame()
         bendRangeOfFactor = pitchBendRange;
         in.bendFactor = (float) std::pow (2.0, pitchBend * pitchBendRange / 12.0);
     }
+}
 
-    if (! referenceRendering)
-        renderVoiceLanes();
+int InstrumentChannel::renderSpan (int frameIndex, int count, float* left, float* right, const BarClock& bar)
+{
+    const int frames = std::min (count, voiceSpanFrames);
+
+    if (soundingLanes != 0)
+        renderVoiceSpans (frameIndex, frames, bar);
+
+    sumVoiceSpan (frames, spanSum, spanIdle);
+
+    // The effects' settings do not move while the parameters rest. Frames with voices go
+    // through the chain in one loop; those after the last voice, where the tail may be cut
+    // and the effects may fall silent, frame by frame.
+    applyEffectSettings();
+    int t = 0;
+
+    if (! spanIdle[0] && ! referenceRendering)
+        t = processEffectsSpan (frames, left, right);
+
+    for (; t < frames; ++t)
+    {
+        float frame[2] = { spanSum[t], spanSum[t] };
+        processEffects (frame, spanIdle[t]);
+        left[t] = frame[0];
+        right[t] = frame[1];
+    }
+
+    barPhase = bar.phaseAt (frameIndex + frames - 1);
+    float last[2] = { left[frames - 1], right[frames - 1] };
+    Channel::endFrame (last);
+    return frames;
+}
+
+void InstrumentChannel::renderVoiceSpans (int frameIndex, int frames, const BarClock& bar)
+{
+    prepareFrameInputs();
+
+    auto& v = voiceLanes;
+    auto& span = *voiceSpan;
+
+    if (frameInputs.lfoBarLocked)
+    {
+        const double cycles = cyclesPerBar[noteLengthIndex (currentPlain (paramLfoLengthMultiplier))];
+
+        for (int t = 0; t < frames; ++t)
+        {
+            const double phase = cycles * bar.phaseAt (frameIndex + t);
+            span.lfoBarPhase[t] = phase - std::floor (phase);
+        }
+    }
+
+    for (int first = 0; first < voiceCount; first += voiceLaneGroup)
+    {
+        const uint32_t group = (soundingLanes >> first) & groupMask;
+
+        if (group == 0)
+            continue;
+
+        // A group's few sounding voices render alone: the rest of the group would be wasted
+        // work. Each up to the frame it finishes in (its envelope's idle or 0), after which
+        // its lane renders no more.
+        if (__builtin_popcount (group) <= lanesRenderedAlone)
+        {
+            for (uint32_t rest = group; rest != 0; rest &= rest - 1)
+            {
+                const int lane = first + __builtin_ctz (rest);
+                float envelope[voiceSpanFrames];
+                bool finished = false;
+                const int rendered = adsrEnvelopeNextSpan (v.envelopes[lane], envelope, frames, finished);
+                instrumentVoiceLaneRenderSpan (v, lane, rendered, frameInputs, instrumentSampleRate, envelope,
+                                               span.lfoBarPhase, laneSamples[lane]);
+                finishLaneAfterSpan (lane, rendered, finished);
+            }
+
+            continue;
+        }
+
+        for (int j = 0; j < voiceLaneGroup; ++j)
+        {
+            const int lane = first + j;
+            int rendered = 0;
+            bool finished = false;
+
+            if (v.sounding[lane] != 0.0)
+                rendered = adsrEnvelopeNextSpan (v.envelopes[lane], &span.envelope[0][j], frames, finished, voiceLaneGroup);
+
+            laneRendered[lane] = rendered;
+            laneFinished[lane] = finished;
+        }
+
+        // Row by row: each lane renders the frames its envelope gave.
+        for (int t = 0; t < frames; ++t)
+            for (int j = 0; j < voiceLaneGroup; ++j)
+                span.sounding[t][j] = t < laneRendered[first + j] ? 1.0 : 0.0;
+
+        instrumentVoiceLanesRenderSpan (v, first, frames, frameInputs, instrumentSampleRate, span);
+
+        for (int j = 0; j < voiceLaneGroup; ++j)
+        {
+            const int lane = first + j;
+
+            if (v.sounding[lane] == 0.0)
+                continue;
+
+            const int rendered = laneRendered[lane];
+
+            for (int t = 0; t < rendered; ++t)
+                laneSamples[lane][t] = span.output[t][j];
+
+            finishLaneAfterSpan (lane, rendered, laneFinished[lane]);
+        }
+    }
+}
+
+void InstrumentChannel::finishLaneAfterSpan (int lane, int rendered, bool finished)
+{
+    // A voice that finished within the span: its last frame's sample starts its tail.
+    laneFinishes[lane] = finished ? rendered - 1 : voiceSpanFrames;
+
+    if (finished)
+        laneVoices[lane]->finishAfterSpan (laneSamples[lane][rendered - 1]);
+}
+
+const float* InstrumentChannel::voiceSpanSamples (const SynthBase::Voice& voice, int& finishedAt)
+{
+    const int lane = static_cast<const InstrumentVoice&> (voice).getLane();
+    finishedAt = laneFinishes[lane];
+    return laneSamples[lane];
 }
 
 void InstrumentChannel::voiceTaken (SynthBase::Voice& voice)
@@ -293,37 +435,40 @@ void InstrumentChannel::voiceFreed (SynthBase::Voice& voice)
 
 void InstrumentChannel::renderVoiceLanes()
 {
-    // Every voice off the free list renders in this frame, its envelope stepped first.
+    // Every voice off the free list renders in this frame, its envelope stepped first. Lanes
+    // go by groups, whole vectors: a group without a sounding voice is left out.
     auto& v = voiceLanes;
-
-    for (uint32_t rest = soundingLanes; rest != 0; rest &= rest - 1)
-    {
-        const int lane = __builtin_ctz (rest);
-        v.prepared[lane] = true;
-        v.envelope[lane] = adsrEnvelopeNext (v.envelopes[lane]);
-    }
-
-    // Lanes go by groups of eight, whole vectors: a group without a sounding voice is left
-    // out, and neighbouring groups render in one go.
-    constexpr int groupSize = 8;
-    constexpr int groupCount = (voiceCount + groupSize - 1) / groupSize;
+    auto& span = *voiceSpan;
     const uint32_t lanesToRender = idleWorkSkipped ? soundingLanes : ~0u;
+    span.lfoBarPhase[0] = frameInputs.lfoBarPhase;
 
-    for (int group = 0; group < groupCount;)
+    for (int first = 0; first < voiceCount; first += voiceLaneGroup)
     {
-        if (((lanesToRender >> (group * groupSize)) & 0xffu) == 0)
-        {
-            ++group;
+        if (((lanesToRender >> first) & groupMask) == 0)
             continue;
+
+        for (int j = 0; j < voiceLaneGroup; ++j)
+        {
+            const int lane = first + j;
+            span.sounding[0][j] = v.sounding[lane];
+
+            if (v.sounding[lane] != 0.0)
+                span.envelope[0][j] = adsrEnvelopeNext (v.envelopes[lane]);
         }
 
-        const int first = group;
+        instrumentVoiceLanesRenderSpan (v, first, 1, frameInputs, instrumentSampleRate, span);
 
-        while (group < groupCount && ((lanesToRender >> (group * groupSize)) & 0xffu) != 0)
-            ++group;
+        for (int j = 0; j < voiceLaneGroup; ++j)
+        {
+            const int lane = first + j;
 
-        instrumentVoiceLanesRender (voiceLanes, first * groupSize, std::min (group * groupSize, voiceCount), frameInputs,
-                                    instrumentSampleRate);
+            if (v.sounding[lane] != 0.0)
+            {
+                v.envelope[lane] = span.envelope[0][j];
+                v.output[lane] = span.output[0][j];
+                v.prepared[lane] = true;
+            }
+        }
     }
 }
 
@@ -384,15 +529,28 @@ void InstrumentChannel::setChorusModulation()
     }
 }
 
+void InstrumentChannel::applyEffectSettings()
+{
+    setDelayLengths();
+    setDelayFilterCutoffs();
+    setChorusModulation();
+}
+
 void InstrumentChannel::endFrame (float* frame)
+{
+    applyEffectSettings();
+    processEffects (frame, ! anyVoiceSounds());
+    Channel::endFrame (frame);
+}
+
+void InstrumentChannel::processEffects (float* frame, bool idle)
 {
     // Frames of zeros through effects that hold only zeros: the lines' timers and the
     // chorus's modulation move on, nothing else changes, and the output is zeros.
-    if (effectsSilent && idleWorkSkipped && frame[0] == 0.0f && frame[1] == 0.0f && ! anyVoiceSounds())
+    if (effectsSilent && idleWorkSkipped && frame[0] == 0.0f && frame[1] == 0.0f && idle)
     {
-        skipSilentEndFrames (1);
+        skipSilentEffects (1);
         frame[0] = frame[1] = 0.0f;
-        Channel::endFrame (frame);
         return;
     }
 
@@ -406,14 +564,12 @@ void InstrumentChannel::endFrame (float* frame)
                              + bands.mid * currentPlain (paramEqMid)
                              + bands.high * currentPlain (paramEqHigh));
 
-    setDelayLengths();
-
     // The delay's input filters; the high-pass form returns its output with inverted sign.
-    setDelayFilterCutoffs();
     const float y = referenceRendering
                         ? twoPoleFilterProcessLowPass (delayLowPass, twoPoleFilterProcessHighPass (delayHighPass, d))
                         : twoPoleFilterProcessLowPassFast (delayLowPass, twoPoleFilterProcessHighPassFast (delayHighPass, d));
 
+    // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
     const float feedback = currentPlain (paramDelayFeedback);
     const float a = y * feedback;
     const float echoA = feedbackDelayLineProcess (delayLines[0], feedbackDelayLineProcess (delayLines[2], a) + y);
@@ -427,12 +583,10 @@ void InstrumentChannel::endFrame (float* frame)
     frame[0] = mix * wetLeft + (1.0f - mix) * d;
     frame[1] = mix * wetRight + (1.0f - mix) * d;
 
-    setChorusModulation();
-    const float chorusLevel = currentPlain (paramChorusLevel);
-
     if (idleWorkSkipped)
         trackQuietWrites (frame[0], frame[1]);
 
+    const float chorusLevel = currentPlain (paramChorusLevel);
     frame[0] = frame[0] + chorusLineProcess (*chorusLeft, frame[0]) * chorusLevel;
     frame[1] = frame[1] + chorusLineProcess (*chorusRight, frame[1]) * chorusLevel;
 
@@ -444,20 +598,124 @@ void InstrumentChannel::endFrame (float* frame)
     frame[1] *= gain;
 
     // The tail is cut once nothing is left to hear in it.
-    if (idleWorkSkipped && ! anyVoiceSounds() && effectsHoldOnlyQuiet())
+    if (idleWorkSkipped && idle && effectsHoldOnlyQuiet())
         clearEffects();
+}
 
-    Channel::endFrame (frame);
+DSP_LANES_DISPATCH
+int InstrumentChannel::processEffectsSpan (int frames, float* left, float* right)
+{
+    // processEffects frame by frame, up to the first frame with no voice sounding, in
+    // stages over all those frames: the equaliser and the delay's filters (in locals, so in
+    // registers), each delay line, the width and mix, each chorus line with its sines taken
+    // beforehand, then swap and volume. Every frame meets the same operations in the same
+    // order as in processEffects.
+    int count = 0;
+    while (count < frames && ! spanIdle[count])
+        ++count;
+
+    effectsSilent = false;
+    auto& w = *effectsSpan;
+
+    const float eqLow = currentPlain (paramEqLow), eqMid = currentPlain (paramEqMid), eqHigh = currentPlain (paramEqHigh);
+    ThreeBandEq eq = equaliser;
+    TwoPoleFilter highPass = delayHighPass, lowPass = delayLowPass;
+    twoPoleFilterPrepareFast (highPass);
+    twoPoleFilterPrepareFast (lowPass);
+
+    for (int t = 0; t < count; ++t)
+    {
+        const ThreeBandEqBands bands = threeBandEqProcess (eq, spanSum[t]);
+        const float d = (float) (bands.low * eqLow + bands.mid * eqMid + bands.high * eqHigh);
+        w.dry[t] = d;
+        w.delayInput[t] = twoPoleFilterApply (lowPass, twoPoleFilterApply (highPass, d) - d);
+    }
+
+    equaliser = eq;
+    delayHighPass = highPass;
+    delayLowPass = lowPass;
+
+    // Lines 3 and 4 recirculate; 1 and 2 place the first echoes at half and whole length.
+    const float feedback = currentPlain (paramDelayFeedback);
+
+    for (int t = 0; t < count; ++t)
+        w.recirculated[t] = w.delayInput[t] * feedback;
+
+    for (const auto& [recirculating, placing, echo] : { std::tuple (2, 0, w.echoA), std::tuple (3, 1, w.echoB) })
+    {
+        feedbackDelayLineProcessSpan (delayLines[recirculating], w.recirculated, w.lineOutput, w.written[recirculating], count);
+
+        for (int t = 0; t < count; ++t)
+            w.lineOutput[t] += w.delayInput[t];
+
+        feedbackDelayLineProcessSpan (delayLines[placing], w.lineOutput, echo, w.written[placing], count);
+    }
+
+    const float width = currentPlain (paramDelayWidth);
+    const float mix = currentPlain (paramDelayMix);
+
+    for (int t = 0; t < count; ++t)
+    {
+        const float echoA = w.echoA[t];
+        const float echoB = w.echoB[t] * feedback;
+        const float wetLeft = (echoB + echoA) * (1.0f - width) + width * echoA;
+        const float wetRight = (echoB + wetLeft) * (1.0f - width) + width * echoB;
+        w.left[t] = mix * wetLeft + (1.0f - mix) * w.dry[t];
+        w.right[t] = mix * wetRight + (1.0f - mix) * w.dry[t];
+    }
+
+    // What the lines were written and the chorus is fed, as trackQuietWrites counts it: the
+    // count goes on after the last loud value, or on from where it was without one.
+    const auto countQuiet = [count] (int64_t& quietWrites, const float* written) {
+        int lastLoud = -1;
+
+        for (int t = 0; t < count; ++t)
+            lastLoud = std::fabs (written[t]) < quietLevel ? lastLoud : t;
+
+        quietWrites = lastLoud < 0 ? quietWrites + count : count - 1 - lastLoud;
+    };
+
+    for (int k = 0; k < 4; ++k)
+        countQuiet (delayQuietWrites[k], w.written[k]);
+
+    countQuiet (chorusQuietWrites[0], w.left);
+    countQuiet (chorusQuietWrites[1], w.right);
+
+    const float chorusLevel = currentPlain (paramChorusLevel);
+    const bool swap = isOn (currentPlain (paramDelaySwap));
+    const float gain = (float) (currentPlain (paramMainVolume) * 0.4);
+
+    for (const auto& [line, side] : { std::pair (chorusLeft.get(), w.left), std::pair (chorusRight.get(), w.right) })
+    {
+        chorusLineModulate (*line, count, w.sines);
+        chorusLineProcessSpan (*line, side, w.sines, w.chorus, count);
+
+        for (int t = 0; t < count; ++t)
+            side[t] = side[t] + w.chorus[t] * chorusLevel;
+    }
+
+    const float* outLeft = swap ? w.right : w.left;
+    const float* outRight = swap ? w.left : w.right;
+
+    for (int t = 0; t < count; ++t)
+    {
+        left[t] = outLeft[t] * gain;
+        right[t] = outRight[t] * gain;
+    }
+
+    return count;
 }
 
 void InstrumentChannel::skipSilentEndFrames (int count)
 {
+    applyEffectSettings();
+    skipSilentEffects (count);
+}
+
+void InstrumentChannel::skipSilentEffects (int count)
+{
     // What the chain would do to its lines, filters and chorus over frames of zeros when
     // they hold only zeros; the equaliser and the filter memories stay at zero.
-    setDelayLengths();
-    setDelayFilterCutoffs();
-    setChorusModulation();
-
     for (auto& line : delayLines)
         feedbackDelayLineSkipSilence (line, count);
 

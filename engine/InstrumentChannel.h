@@ -39,6 +39,10 @@ public:
     void controllerMoved (int midiChannel, int number, float value, int frameOffset, bool alreadyLocked) override;
 
     int getParameterCount() const override;
+    void setParameterTargets (const float* normalised, int count, double rampSeconds) override
+    {
+        applyParameterTargets (normalised, count, rampSeconds);
+    }
     ParameterInfo getParameterInfo (int index) const override;
     void parameterValueChanged (int, ParameterValue) override {}
     void handleEvent (SynthEvent& event) override;
@@ -47,7 +51,7 @@ public:
     void endFrame (float* frame) override;
     void setSampleRate (double rate) override;
 
-    // Besides the parameters: only the lanes of sounding voices render, by groups of eight,
+    // Besides the parameters: only the lanes of sounding voices render, by groups or alone,
     // and once no voice sounds and the effects' decaying tail has fallen below quietLevel
     // everywhere in their state, that state is cleared to zeros and silent frames pass
     // without processing until a voice sounds again. The output is the same as with the
@@ -84,6 +88,9 @@ protected:
     void voiceFreed (SynthBase::Voice& voice) override;
     bool holdsOnlySilence() const override { return effectsSilent; }
     void skipSilentEndFrames (int count) override;
+    bool rendersSpans() const override { return idleWorkSkipped && ! referenceRendering; }
+    int renderSpan (int frameIndex, int count, float* left, float* right, const BarClock& bar) override;
+    const float* voiceSpanSamples (const SynthBase::Voice& voice, int& finishedAt) override;
 
 private:
     using EventHandler = int (*) (InstrumentChannel&, const SynthEvent&);
@@ -123,7 +130,10 @@ private:
     double bendOfFactor = std::numeric_limits<double>::quiet_NaN();
     float bendRangeOfFactor = std::numeric_limits<float>::quiet_NaN();
 
+    void prepareFrameInputs();
     void renderVoiceLanes();
+    void renderVoiceSpans (int frameIndex, int frames, const BarClock& bar);
+    void finishLaneAfterSpan (int lane, int rendered, bool finished);
 
     // The delay's loop length in engine frames, computed again only when what it depends
     // on changed; lines 1 to 4 take their lengths from it.
@@ -131,6 +141,13 @@ private:
     void setDelayLengths();
     void setDelayFilterCutoffs();
     void setChorusModulation();
+    void applyEffectSettings();
+
+    // One frame through the chain, its settings applied; `idle`: no voice sounds and no tail
+    // plays once the frame is done.
+    void processEffects (float* frame, bool idle);
+    int processEffectsSpan (int frames, float* left, float* right);
+    void skipSilentEffects (int count);
 
     // The effects' tail: counting quiet writes, deciding when to cut, clearing.
     void trackQuietWrites (float chorusLeftInput, float chorusRightInput);
@@ -155,7 +172,30 @@ private:
     static_assert (voiceCount <= InstrumentVoiceLanes::capacity, "one lane per voice");
     static_assert (voiceCount <= 32, "one bit per lane");
     InstrumentVoiceLanes voiceLanes {};
+    std::unique_ptr<InstrumentVoiceSpan> voiceSpan = std::make_unique<InstrumentVoiceSpan>();
+
+    // The effects' values between their stages over a span.
+    struct EffectsSpan
+    {
+        float dry[voiceSpanFrames], delayInput[voiceSpanFrames], recirculated[voiceSpanFrames];
+        float lineOutput[voiceSpanFrames], echoA[voiceSpanFrames], echoB[voiceSpanFrames];
+        float written[4][voiceSpanFrames];
+        float left[voiceSpanFrames], right[voiceSpanFrames];
+        float sines[voiceSpanFrames], chorus[voiceSpanFrames];
+    };
+    std::unique_ptr<EffectsSpan> effectsSpan = std::make_unique<EffectsSpan>();
     InstrumentVoice* laneVoices[voiceCount] {}; // the voice that lives in each lane
     uint32_t soundingLanes = 0;                 // bit n: the voice of lane n is off the free list
+    static_assert (voiceCount % voiceLaneGroup == 0, "whole groups of lanes");
+
+    // A span's voices: each lane's samples, the frame its voice finished in (voiceSpanFrames
+    // when it sounds on), how many frames it rendered and whether it finished, and the
+    // frames' sums.
+    float laneSamples[voiceCount][voiceSpanFrames] {};
+    int laneFinishes[voiceCount] {};
+    int laneRendered[voiceCount] {};
+    bool laneFinished[voiceCount] {};
+    float spanSum[voiceSpanFrames] {};
+    bool spanIdle[voiceSpanFrames] {};
     bool referenceRendering = false;
 };

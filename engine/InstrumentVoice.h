@@ -42,6 +42,10 @@ public:
     // The voice's lane in its channel's lanes.
     int getLane() const { return lane; }
 
+    // Finishes the voice after the channel rendered its lane over a span, as render does
+    // on the frame it finishes: lastSample is that frame's sample.
+    void finishAfterSpan (float lastSample) { finish (lastSample, lanes.envelopes[lane]); }
+
     // The frequency the glide has reached, before pitch bend and LFO.
     float getCurrentFrequency() const { return lanes.currentFrequency[lane]; }
 

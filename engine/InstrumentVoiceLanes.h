@@ -42,34 +42,58 @@ struct alignas (64) InstrumentVoiceLanes
     double pitchModWheel[capacity];
 
     // Each frame: 1 for a voice that renders this frame, else 0 (its lane keeps its
-    // state), and the envelope levels of the sounding ones.
+    // state; kept up to date by the channel), and the envelope levels of the sounding ones.
     double sounding[capacity];
     float envelope[capacity];
 
     // The voices' samples, each marked until its voice has taken it.
     float output[capacity];
     bool prepared[capacity];
-
-    // Working values between the stages.
-    double lfoFrequency[capacity];
-    double lowPassWheel[capacity];
-    double highPassWheel[capacity];
-    double gainWheel[capacity];
-    double pitchWheel[capacity];
-    float lfoValue[capacity];
-    float lowPassFactor[capacity];
-    float highPassFactor[capacity];
-    float gainFactor[capacity];
-    float pitchExponent[capacity];
-    float shape[capacity];
-    float width[capacity];
-    float soundingFrequency[capacity]; // Hz, after pitch modulation and bend
-    double oscillatorFrequency[capacity];
 };
 
-// One frame of lanes begin..end - 1 at the given engine rate, with what all voices share.
-// Lanes that are not sounding compute too, but keep the state a voice carries from note to
-// note (its LFO and rotation phases, its high-pass memory); a note-on sets the rest afresh,
-// so leaving such a lane out changes no voice's sound.
-void instrumentVoiceLanesRender (InstrumentVoiceLanes& lanes, int begin, int end, const InstrumentFrame& in,
-                                 double sampleRate);
+// Lanes render in groups of eight, and a group renders a span of up to voiceSpanFrames frames
+// in one go: each stage runs over the span's frames, so that the work of many frames
+// overlaps where a single frame would wait on its own chain of results.
+constexpr int voiceLaneGroup = 8;
+constexpr int voiceSpanFrames = 32;
+
+// One group's span: its inputs frame by frame, its samples, and the values its stages pass
+// on (working storage, kept out of the lanes so that a span's arrays stay small and close).
+struct alignas (64) InstrumentVoiceSpan
+{
+    // One spare frame: the steps that go by two frames at once compute it for an odd span.
+    using Doubles = double[voiceSpanFrames + 1][voiceLaneGroup];
+    using Floats = float[voiceSpanFrames + 1][voiceLaneGroup];
+
+    // Inputs: 1 where a lane renders the frame, else 0; the envelope levels of those that
+    // render; the bar-locked LFO phase of each frame (read when the frame says so).
+    Doubles sounding;
+    Floats envelope;
+    double lfoBarPhase[voiceSpanFrames];
+
+    // The result.
+    Floats output;
+
+    // Between the stages.
+    Floats currentFrequency, lfoFade;
+    Doubles lfoPhase, oscillatorPhase, rotationPhaseX, rotationPhaseY, filterEnvelope, filterEnvelopeDecaying;
+    Floats lowPassFactor, highPassFactor, gainFactor;
+    Floats shape, width, frequency;
+    Doubles highPassCutoff, lowPassCutoff, lowPassDamping;
+    Doubles highPassA0, highPassB1, highPassB2, lowPassA0, lowPassB1, lowPassB2;
+};
+
+// Frames 0..frames - 1 (at most voiceSpanFrames) of the group of lanes from
+// firstLane, at the given engine rate, with what all voices share (the same over the span,
+// but for the bar-locked LFO phase): span.output gets each lane's sample of each frame.
+// Lanes that do not render a frame compute too, but keep the state a voice carries from
+// note to note (its LFO and rotation phases, its high-pass memory); a note-on sets the rest
+// afresh, so leaving such a lane out changes no voice's sound.
+void instrumentVoiceLanesRenderSpan (InstrumentVoiceLanes& lanes, int firstLane, int frames, const InstrumentFrame& in,
+                                     double sampleRate, InstrumentVoiceSpan& span);
+
+// The same for one lane that sounds through frames 0..frames - 1, alone: its envelope levels
+// and the bar-locked LFO phases in, its samples out, the same as in a group, for a fraction
+// of the work when it is one of a group's few sounding voices.
+void instrumentVoiceLaneRenderSpan (InstrumentVoiceLanes& lanes, int lane, int frames, const InstrumentFrame& in,
+                                    double sampleRate, const float* envelope, const double* lfoBarPhase, float* out);

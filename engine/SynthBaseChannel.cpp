@@ -47,6 +47,9 @@ void Channel::initialise (const std::vector<Voice*>& voices)
 
     // Room for every voice, so that a finishing voice never makes the tail list allocate.
     releaseTails.reserve (std::max<size_t> (reservedReleaseTails, voices.size()));
+    spanVoices.reserve (voices.size());
+    spanSamples.reserve (voices.size());
+    spanFinishes.reserve (voices.size());
 
     for (auto* voice : voices)
         addVoice (voice);
@@ -186,6 +189,35 @@ bool Channel::isParameterIndex (int index) const
 
 void Channel::setParameterTarget (int index, float normalised, double rampSeconds)
 {
+    applyParameterTarget (index, normalised, rampSeconds);
+}
+
+void Channel::setParameterTargets (const float* normalised, int count, double rampSeconds)
+{
+    for (int i = 0; i < count; ++i)
+        setParameterTarget (i, normalised[i], rampSeconds);
+}
+
+void Channel::applyParameterTargets (const float* normalised, int count, double rampSeconds)
+{
+    // Most of them repeat where their parameter rests: those only get their mark.
+    const float seconds = std::isfinite (rampSeconds) ? (float) rampSeconds : 0.0f;
+    const int known = parameters != nullptr ? std::min (count, (int) parameters->count) : 0;
+
+    for (int i = 0; i < known; ++i)
+    {
+        const float value = normalised[i];
+
+        if (value >= 0.0f && value <= 1.0f && parameterBankIsContinuous (parameters, (uint32_t) i)
+            && parameterBankIsRestingOn (parameters, (uint32_t) i, value, seconds))
+            parameterBankMarkChanged (parameters, (uint32_t) i);
+        else
+            applyParameterTarget (i, value, rampSeconds);
+    }
+}
+
+inline void Channel::applyParameterTarget (int index, float normalised, double rampSeconds)
+{
     if (! isParameterIndex (index) || ! std::isfinite (normalised))
         return;
 
@@ -313,6 +345,117 @@ void Channel::skipSilentFrames (int count)
         skipSilentEndFrames (count);
 
     parameterBankClearChanged (parameters);
+}
+
+bool Channel::renderFrames (int first, int count, float* left, float* right, const BarClock& bar)
+{
+    const int end = first + count;
+    bool allSilent = true;
+
+    for (int i = first; i < end;)
+    {
+        if (const int silent = countSilentFrames (i, end - i); silent > 0)
+        {
+            barPhase = bar.phaseAt (i + silent - 1);
+            skipSilentFrames (silent);
+
+            if (silent < count)
+            {
+                std::fill (left + i, left + i + silent, 0.0f);
+                std::fill (right + i, right + i + silent, 0.0f);
+            }
+
+            i += silent;
+            continue;
+        }
+
+        allSilent = false;
+        barPhase = bar.phaseAt (i);
+
+        // A stretch without events while the parameters rest, in one go: this frame's ramps
+        // (none move) and events first, as renderFrame does.
+        if (rendersSpans() && parameterBankIsResting (parameters))
+        {
+            parameterBankTick (parameters);
+            performEvents (i);
+
+            int span = end - i;
+
+            if (nextEvent < blockEventCount)
+                span = std::max (1, std::min (span, blockEvents[nextEvent].frameOffset - i));
+
+            i += renderSpan (i, span, left + i, right + i, bar);
+            continue;
+        }
+
+        float frame[maxChannelCount] = {};
+        renderFrame (i, frame);
+        left[i] = frame[0];
+        right[i] = frame[1];
+        ++i;
+    }
+
+    return allSilent;
+}
+
+void Channel::sumVoiceSpan (int frames, float* sum, bool* idle)
+{
+    spanVoices.clear();
+    spanSamples.clear();
+    spanFinishes.clear();
+    bool anyFinish = false;
+
+    for (Voice* voice = activeHead; voice != nullptr; voice = voice->next)
+    {
+        int finishedAt = frames;
+        spanVoices.push_back (voice);
+        spanSamples.push_back (voiceSpanSamples (*voice, finishedAt));
+        spanFinishes.push_back (finishedAt);
+        anyFinish = anyFinish || finishedAt < frames;
+    }
+
+    const auto voices = spanVoices.size();
+
+    // The usual case, without tails or finishes, frame by frame in the same order of sums.
+    if (releaseTails.empty() && ! anyFinish)
+    {
+        std::fill (sum, sum + frames, 0.0f);
+
+        for (size_t k = 0; k < voices; ++k)
+            for (int t = 0; t < frames; ++t)
+                sum[t] += spanSamples[k][t];
+
+        std::fill (idle, idle + frames, voices == 0);
+        return;
+    }
+
+    float voiceFrame[maxChannelCount] = {};
+
+    for (int t = 0; t < frames; ++t)
+    {
+        advanceReleaseTails();
+        float x = 0.0f;
+
+        for (auto* voice : releaseTails)
+        {
+            voice->renderTail (channelCount, voiceFrame);
+            x += voiceFrame[0];
+        }
+
+        for (size_t k = 0; k < voices; ++k)
+        {
+            if (t > spanFinishes[k])
+                continue;
+
+            x += spanSamples[k][t];
+
+            if (t == spanFinishes[k])
+                finishVoice (spanVoices[k]);
+        }
+
+        sum[t] = x;
+        idle[t] = ! anyVoiceSounds();
+    }
 }
 
 void Channel::renderFrame (int frameIndex, float* frame)

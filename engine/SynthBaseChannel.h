@@ -59,6 +59,11 @@ public:
     // give 0).
     virtual void setParameterTarget (int index, float normalised, double rampSeconds);
     virtual void setParameterNow (int index, float normalised);
+
+    // Parameters 0..count - 1 get their targets as setParameterTarget gives each, over the
+    // same ramp: the host's every block. A channel that keeps the base's setParameterTarget
+    // may take them in one go (applyParameterTargets).
+    virtual void setParameterTargets (const float* normalised, int count, double rampSeconds);
     virtual void setPlainParameterTarget (int index, ParameterValue plain, double rampSeconds);
     virtual void setPlainParameterNow (int index, ParameterValue plain);
     virtual float getParameterNormalised (int index, bool current) const;
@@ -103,6 +108,26 @@ public:
     // as rendering them one by one, each frame zeros.
     void skipSilentFrames (int count);
 
+    // The host's four-beat bar as the frames of a block see it: frame k of the block sits at
+    // position ((start + k) mod length) + 1 of `length` frames. A length of 0: unknown.
+    struct BarClock
+    {
+        uint64_t start = 0;
+        uint64_t length = 0;
+
+        double phaseAt (int frame) const
+        {
+            return length == 0 ? unknownBarPhase : (double) ((start + (uint64_t) frame) % length + 1) / (double) length;
+        }
+    };
+
+    // Renders frames first..first + count - 1 of the block into left and right as
+    // renderFrame would, one by one, with barPhase written from `bar` before each: frames
+    // that countSilentFrames promises pass over in spans and are zeros, and an instrument that
+    // renders spans of frames (rendersSpans) renders the stretches without events so. True
+    // when every frame was silent: left and right were then not written.
+    bool renderFrames (int first, int count, float* left, float* right, const BarClock& bar);
+
     double getSampleRate() const { return sampleRate; }
     int getChannelCount() const { return channelCount; }
 
@@ -143,10 +168,30 @@ protected:
     // A voice sounds, or a finished one plays its tail.
     bool anyVoiceSounds() const { return activeHead != nullptr || ! releaseTails.empty(); }
 
+    // An instrument that can render a stretch of frames in one go says so here, and
+    // renderSpan renders frames frameIndex..frameIndex + count - 1 (count at least 1) as
+    // renderFrame would, one by one: the first frame's ramps have advanced and its events are
+    // done; during the others no parameter moves and no event falls due. Returns how many of
+    // them it rendered, at least 1. The frames' bar phases come from `bar`.
+    virtual bool rendersSpans() const { return false; }
+    virtual int renderSpan (int, int, float*, float*, const BarClock&) { return 0; }
+
+    // For a span rendered voice by voice: adds up each frame as renderFrame would, the tails
+    // first (each frame advances them), then the active voices, newest first, each with the
+    // samples voiceSpanSamples gives (nothing after the frame it finished in, after which it
+    // leaves for the free list and its tail). sum[t] gets frame t, idle[t] whether no voice
+    // sounded and no tail played once frame t was done. The voices are mono.
+    virtual const float* voiceSpanSamples (const Voice&, int& finishedAt) { return finishedAt = -1, nullptr; }
+    void sumVoiceSpan (int frames, float* sum, bool* idle);
+
     // The valid engine rate for a requested one, or 0 when the request is to be ignored.
     static double limitSampleRate (double rate);
 
     bool isParameterIndex (int index) const;
+
+    // The base's setParameterTarget, for one index or for many in one go.
+    void applyParameterTarget (int index, float normalised, double rampSeconds);
+    void applyParameterTargets (const float* normalised, int count, double rampSeconds);
 
     // Voice pool.
     const std::vector<Voice*>& getVoices() const { return allVoices; }
@@ -178,6 +223,9 @@ private:
 
     std::vector<Voice*> allVoices;
     std::vector<Voice*> releaseTails;
+    std::vector<Voice*> spanVoices; // the active voices of a span, newest first
+    std::vector<const float*> spanSamples;
+    std::vector<int> spanFinishes;
     Voice* freeHead = nullptr;
     Voice* activeHead = nullptr;
 

@@ -126,7 +126,7 @@ void TavokAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 
     readPlayHead();
 
-    const bool silent = renderFrames (numFrames, buffer.getNumChannels() > 1);
+    const bool silent = renderFrames (numFrames);
     writeOutput (buffer, silent);
 }
 
@@ -137,8 +137,12 @@ void TavokAudioProcessor::setParameterTargets (int numSamples)
     const double rampSeconds = (2.0 * numSamples) / hostSampleRate;
 
     // The plain value is the normalised one (see `parameters`), and a plain read is cheaper.
-    for (int i = 0; i < (int) parameters.size(); ++i)
-        engine->setParameterTarget (i, parameters[(size_t) i]->get(), rampSeconds);
+    std::array<float, parameterCount> values {};
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        values[i] = parameters[i]->get();
+
+    engine->setParameterTargets (values.data(), (int) values.size(), rampSeconds);
 }
 
 void TavokAudioProcessor::handleMidi (const juce::MidiBuffer& midi)
@@ -195,69 +199,26 @@ void TavokAudioProcessor::readPlayHead()
             playPosition = *timeInSamples * 2;
 }
 
-bool TavokAudioProcessor::renderFrames (int numFrames, bool renderRight)
+bool TavokAudioProcessor::renderFrames (int numFrames)
 {
     // A four-beat bar in engine frames; only needed once a position is known, and then a
     // tempo of at least the minimum has been reported.
-    uint64_t barLength = 0;
+    SynthBase::Channel::BarClock bar;
 
     if (playPosition != noPosition)
-        barLength = 4 * (uint64_t) (60.0 / lastTempo * 2.0 * hostSampleRate);
+        bar.length = 4 * (uint64_t) (60.0 / lastTempo * 2.0 * hostSampleRate);
 
-    const bool barKnown = playPosition != noPosition && barLength != 0;
+    // The position runs 1..length, (position mod length) + 1 at every frame: frame k of the
+    // block sits at ((start + k) mod length) + 1.
+    if (bar.length != 0)
+        bar.start = (uint64_t) playPosition % bar.length;
 
-    if (! barKnown)
-        engine->barPhase = SynthBase::Channel::unknownBarPhase;
+    const bool silent = engine->renderFrames (0, numFrames, renderBuffer.getWritePointer (0), renderBuffer.getWritePointer (1), bar);
 
-    // The position runs 1..barLength: (position mod barLength) + 1 at every frame. Its first
-    // step takes the remainder of wherever the host put it, the later ones just wrap.
-    const auto advanceBar = [this, barLength] (int frames) {
-        const auto first = ((uint64_t) playPosition % barLength) + 1;
-        playPosition = (int64_t) ((first - 1 + (uint64_t) (frames - 1)) % barLength + 1);
-        engine->barPhase = (double) playPosition / (double) barLength;
-    };
+    if (bar.length != 0)
+        playPosition = (int64_t) ((bar.start + (uint64_t) numFrames - 1) % bar.length + 1);
 
-    float* left = renderBuffer.getWritePointer (0);
-    float* right = renderBuffer.getWritePointer (1);
-    bool allSilent = true;
-
-    for (int i = 0; i < numFrames;)
-    {
-        // Frames the engine promises to be silence pass in one step.
-        if (const int silent = engine->countSilentFrames (i, numFrames - i); silent > 0)
-        {
-            if (barKnown)
-                advanceBar (silent);
-
-            engine->skipSilentFrames (silent);
-
-            if (silent < numFrames)
-            {
-                std::fill (left + i, left + i + silent, 0.0f);
-                std::fill (right + i, right + i + silent, 0.0f);
-            }
-
-            i += silent;
-            continue;
-        }
-
-        allSilent = false;
-
-        if (barKnown)
-            advanceBar (1);
-
-        float frame[2] = { 0.0f, 0.0f };
-        engine->renderFrame (i, frame);
-
-        left[i] = frame[0];
-
-        if (renderRight)
-            right[i] = frame[1];
-
-        ++i;
-    }
-
-    return allSilent;
+    return silent;
 }
 
 void TavokAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer, bool silent)

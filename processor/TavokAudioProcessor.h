@@ -72,7 +72,7 @@ private:
     void readPlayHead();
     // Renders the block's engine frames; true when every one of them was silent (and the
     // render buffer then holds nothing of them).
-    bool renderFrames (int numFrames, bool renderRight);
+    bool renderFrames (int numFrames);
     // Decimates the render buffer into the host's, or writes zeros for a silent block.
     void writeOutput (juce::AudioBuffer<float>& buffer, bool silent);
 

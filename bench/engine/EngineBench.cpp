@@ -10,8 +10,8 @@
 
 // The engine with every effect on, driven as the processor drives it (every parameter's
 // target at every block of 512 host samples, two engine frames per host sample, silent
-// frames passed over in spans), under three loads: silence (no note ever played), one
-// sustained voice and all 32. Voices are measured against a reference loop of as many bare
+// frames passed over in spans), under four loads: silence (no note ever played), one, eight
+// and all 32 sustained voices. Voices are measured against a reference loop of as many bare
 // voices (a sine oscillator and a biquad low-pass each) at the same engine rate.
 //
 // Counters: ns per engine frame and per voice-frame, the real-time factor (seconds of audio
@@ -53,33 +53,22 @@ std::unique_ptr<InstrumentChannel> makeBusyEngine (double hostRate, int voices)
     return engine;
 }
 
-// One host block as the processor renders it: the targets, then the frames, those the
-// engine promises silent in spans.
-float renderBlock (InstrumentChannel& engine, const float* targets, double hostRate)
+// One host block as the processor renders it: the targets, then the frames, with the
+// bar running at 120 BPM.
+float renderBlock (InstrumentChannel& engine, const float* targets, double hostRate, SynthBase::Channel::BarClock& bar)
 {
     for (int p = 0; p < (int) parameterCount; ++p)
         engine.setParameterTarget (p, targets[p], (2.0 * hostBlock) / hostRate);
 
     engine.beginBlock();
-    float sum = 0.0f;
     constexpr int frames = 2 * hostBlock;
+    static float left[frames], right[frames];
 
-    for (int i = 0; i < frames;)
-    {
-        if (const int silent = engine.countSilentFrames (i, frames - i); silent > 0)
-        {
-            engine.skipSilentFrames (silent);
-            i += silent;
-            continue;
-        }
+    if (engine.renderFrames (0, frames, left, right, bar))
+        return 0.0f;
 
-        float frame[2] = {};
-        engine.barPhase = (double) i / frames;
-        engine.renderFrame (i++, frame);
-        sum += frame[0];
-    }
-
-    return sum;
+    bar.start = (bar.start + frames) % bar.length;
+    return left[frames - 1];
 }
 
 struct BareVoice
@@ -137,11 +126,12 @@ void engineAgainstBareVoices (benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     double engineSeconds = 0.0, referenceSeconds = 0.0;
     float sink = 0.0f;
+    SynthBase::Channel::BarClock bar { 0, (uint64_t) (4 * 0.5 * engineRate) };
 
     for (auto _ : state)
     {
         auto start = Clock::now();
-        sink += renderBlock (*engine, targets, hostRate);
+        sink += renderBlock (*engine, targets, hostRate, bar);
         auto middle = Clock::now();
 
         for (int i = 0; i < frames && voices > 0; ++i)
@@ -177,6 +167,6 @@ void engineAgainstBareVoices (benchmark::State& state)
 
 BENCHMARK (engineAgainstBareVoices)
     ->ArgNames ({ "voices", "hostRate" })
-    ->ArgsProduct ({ { 0, 1, 32 }, { 44100, 48000, 96000 } })
+    ->ArgsProduct ({ { 0, 1, 8, 32 }, { 44100, 48000, 96000 } })
     ->UseManualTime()
     ->Unit (benchmark::kMicrosecond);

@@ -54,7 +54,7 @@ for module in $modules; do
 done
 
 if [ -n "$engine_bench" ]; then
-  "$engine_bench" --benchmark_filter='engineAgainstBareVoices/48000' --benchmark_repetitions=3 \
+  "$engine_bench" --benchmark_filter='engineAgainstBareVoices/voices:32/hostRate:48000' --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true 2>/dev/null \
     | awk '/_median/ {for (i = 1; i <= NF; i++) if ($i ~ /^realtime_factor=/) print "engine alone (" $1 "): " $i}'
 fi

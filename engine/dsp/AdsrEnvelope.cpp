@@ -109,3 +109,31 @@ float adsrEnvelopeNext (AdsrEnvelope& envelope)
 
     return envelope.level;
 }
+
+int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& finished, int stride)
+{
+    finished = false;
+
+    // A held sustain gives its level without counting: every sample alike.
+    if (envelope.stage == adsrStageSustain && envelope.sustainLevel > 0.0f && envelope.level != 0.0f)
+    {
+        for (int n = 0; n < count; ++n)
+            out[n * stride] = envelope.level;
+
+        return count;
+    }
+
+    for (int n = 0; n < count; ++n)
+    {
+        const float level = adsrEnvelopeNext (envelope);
+        out[n * stride] = level;
+
+        if (envelope.stage == adsrStageIdle || level == 0.0f)
+        {
+            finished = true;
+            return n + 1;
+        }
+    }
+
+    return count;
+}

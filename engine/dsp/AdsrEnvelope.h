@@ -52,3 +52,8 @@ void adsrEnvelopeNoteOff (AdsrEnvelope& envelope);
 
 // Advances one sample and returns the level.
 float adsrEnvelopeNext (AdsrEnvelope& envelope);
+
+// Up to `count` samples of adsrEnvelopeNext into out[0], out[stride], out[2 stride]...,
+// stopping after the first that leaves the envelope Idle or is exactly 0 (where a voice
+// finishes; `finished` says whether one did). Returns how many it gave.
+int adsrEnvelopeNextSpan (AdsrEnvelope& envelope, float* out, int count, bool& finished, int stride = 1);

@@ -1,5 +1,8 @@
 #include "engine/dsp/ChorusLine.h"
 
+#include "engine/dsp/DspLanes.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -166,17 +169,77 @@ void chorusLineSkipSilence (ChorusLine& line, int32_t count)
 
 float chorusLineProcess (ChorusLine& line, float x)
 {
-    line.readIndex = wrap (line, line.readIndex + 1);
-    line.writeIndex = wrap (line, line.writeIndex + 1);
-    line.buffer[line.writeIndex] = x;
+    float sine;
+    chorusLineModulate (line, 1, &sine);
+    return chorusLineProcessWithSine (line, x, sine);
+}
 
-    // The tap uses the phase from before this sample's step.
-    const float s = std::sin ((float) line.phase);
-    const float position = s * (float) line.depthSamples + (float) line.size + (float) line.readIndex;
+DSP_LANES_DISPATCH
+void chorusLineProcessSpan (ChorusLine& line, const float* in, const float* sines, float* out, int32_t count)
+{
+    constexpr int32_t capacity = chorusLineCapacity;
 
-    line.phase = phaseStep (line.phase, phaseIncrement (line));
+    if (line.size != capacity)
+    {
+        for (int32_t n = 0; n < count; ++n)
+            out[n] = chorusLineProcessWithSine (line, in[n], sines[n]);
+        return;
+    }
 
-    const float frac = position - std::floor (position);
-    const int32_t i = wrap (line, (int32_t) position);
-    return (1.0f - frac) * line.buffer[i] + frac * line.buffer[wrap (line, i + 1)];
+    float* const buffer = line.buffer;
+    const auto depth = (float) line.depthSamples;
+    const int32_t firstWrite = line.writeIndex, firstRead = line.readIndex;
+
+    // Indices inside the buffer, as they always are, wrap by a comparison; anything else
+    // takes the general way.
+    if (firstWrite < 0 || firstWrite >= capacity || firstRead < 0 || firstRead >= capacity || line.depthSamples < 0
+        || line.depthSamples >= capacity)
+    {
+        for (int32_t n = 0; n < count; ++n)
+            out[n] = chorusLineProcessWithSine (line, in[n], sines[n]);
+        return;
+    }
+
+    // The writes, by the stretches between wraps.
+    for (int32_t n = 0; n < count;)
+    {
+        int32_t at = firstWrite + 1 + n;
+        at = at >= capacity ? at - capacity : at;
+        const int32_t run = std::min (count - n, capacity - at);
+
+        for (int32_t k = 0; k < run; ++k)
+            buffer[at + k] = in[n + k];
+
+        n += run;
+    }
+
+    // The reads: the tap lies within the buffer's size plus two of its size (read index
+    // plus up to the depth), which at most two subtractions bring back.
+    for (int32_t n = 0; n < count; ++n)
+    {
+        int32_t read = firstRead + n + 1;
+        read = read >= capacity ? read - capacity : read;
+        const float position = sines[n] * depth + (float) capacity + (float) read;
+        const float frac = position - std::floor (position);
+        int32_t i = (int32_t) position;
+        i = i >= capacity ? i - capacity : i;
+        i = i >= capacity ? i - capacity : i;
+        const int32_t next = i + 1 == capacity ? 0 : i + 1;
+        out[n] = (1.0f - frac) * buffer[i] + frac * buffer[next];
+    }
+
+    line.writeIndex = (firstWrite + count) % capacity;
+    line.readIndex = (firstRead + count) % capacity;
+}
+
+void chorusLineModulate (ChorusLine& line, int32_t count, float* sines)
+{
+    // The tap uses the phase from before the sample's step.
+    const double increment = phaseIncrement (line);
+
+    for (int32_t n = 0; n < count; ++n)
+    {
+        sines[n] = std::sin ((float) line.phase);
+        line.phase = phaseStep (line.phase, increment);
+    }
 }

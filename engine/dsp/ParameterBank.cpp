@@ -212,22 +212,6 @@ void parameterBankSetSampleRate (ParameterBank* bank, float rate)
     parameterBankSetAllNow (bank, parameterBankGetTargets (bank));
 }
 
-bool parameterBankIsContinuous (const ParameterBank* bank, uint32_t index)
-{
-    return bank->entries[index].curve != parameterCurveStepped;
-}
-
-void parameterBankMarkChanged (ParameterBank* bank, uint32_t index)
-{
-    auto& entry = bank->entries[index];
-
-    if (entry.inChangedList == 0)
-    {
-        bank->changedList[bank->changedCount++] = index;
-        entry.inChangedList = 1;
-    }
-}
-
 void parameterBankClearChanged (ParameterBank* bank)
 {
     for (uint32_t i = 0; i < bank->changedCount; ++i)
@@ -274,16 +258,6 @@ void parameterBankTick (ParameterBank* bank)
     }
 
     bank->movingCount = kept;
-}
-
-bool parameterBankIsRestingOn (const ParameterBank* bank, uint32_t index, float normalised, float rampSeconds)
-{
-    // A repeated target over a ramp of the same length gives a step no larger than the one
-    // that left the entry where it rests (it rests on the target, or short of it by a
-    // step too small to move it, and every tick since has brought it closer).
-    const auto& entry = bank->entries[index];
-    return bank->visitResting == 0 && entry.rampEnabled != 0 && entry.inMovingList == 0
-           && sameBits (entry.targetNormalised, normalised) && sameBits (entry.rampSeconds, rampSeconds);
 }
 
 void parameterBankSetVisitResting (ParameterBank* bank, bool visit)

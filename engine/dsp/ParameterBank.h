@@ -3,6 +3,7 @@
 #include "engine/dsp/ParameterValue.h"
 
 #include <cstdint>
+#include <cstring>
 
 // One parameter of the engine's smoothing bank. Voices and effects read currentValue.
 struct ParameterBankEntry
@@ -61,9 +62,21 @@ void parameterBankSetTarget (ParameterBank* bank, uint32_t index, float normalis
 void parameterBankSetAllNow (ParameterBank* bank, const float* values);
 const float* parameterBankGetTargets (ParameterBank* bank);
 void parameterBankSetSampleRate (ParameterBank* bank, float rate);
-bool parameterBankIsContinuous (const ParameterBank* bank, uint32_t index);
+inline bool parameterBankIsContinuous (const ParameterBank* bank, uint32_t index)
+{
+    return bank->entries[index].curve != parameterCurveStepped;
+}
 
-void parameterBankMarkChanged (ParameterBank* bank, uint32_t index);
+inline void parameterBankMarkChanged (ParameterBank* bank, uint32_t index)
+{
+    auto& entry = bank->entries[index];
+
+    if (entry.inChangedList == 0)
+    {
+        bank->changedList[bank->changedCount++] = index;
+        entry.inChangedList = 1;
+    }
+}
 void parameterBankClearChanged (ParameterBank* bank);
 // Empties the changed list; its first `count` entries stay valid until the next mark.
 const uint32_t* parameterBankTakeChanged (ParameterBank* bank, uint32_t& count);
@@ -77,7 +90,20 @@ inline bool parameterBankIsResting (const ParameterBank* bank) { return bank->mo
 // True when enabling the ramp with these seconds and setting this smoothed target would
 // leave every value of the entry as it is: its ramp is enabled with the same time, it rests
 // (off the moving list), and the target is the one it has.
-bool parameterBankIsRestingOn (const ParameterBank* bank, uint32_t index, float normalised, float rampSeconds);
+inline bool parameterBankIsRestingOn (const ParameterBank* bank, uint32_t index, float normalised, float rampSeconds)
+{
+    // A repeated target over a ramp of the same length gives a step no larger than the one
+    // that left the entry where it rests (it rests on the target, or short of it by a step
+    // too small to move it, and every tick since has brought it closer).
+    const auto bits = [] (float x) {
+        uint32_t b;
+        std::memcpy (&b, &x, sizeof b);
+        return b;
+    };
+    const auto& entry = bank->entries[index];
+    return bank->visitResting == 0 && entry.rampEnabled != 0 && entry.inMovingList == 0
+           && bits (entry.targetNormalised) == bits (normalised) && bits (entry.rampSeconds) == bits (rampSeconds);
+}
 
 // Whether the tick visits resting entries too (off by default; see visitResting).
 void parameterBankSetVisitResting (ParameterBank* bank, bool visit);

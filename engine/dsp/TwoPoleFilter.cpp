@@ -13,19 +13,6 @@ double limitedCutoff (const TwoPoleFilter& f)
     return std::fmin (f.cutoff, twoPoleFilterHighestCutoffRatio * f.sampleRate);
 }
 
-// One sample with the coefficients just stored.
-float applyCoefficients (TwoPoleFilter& f, float input)
-{
-    const double x = input;
-    const double y = f.a0 * x + f.a1 * f.x1 + f.a2 * f.x2 - f.b1 * f.y1 - f.b2 * f.y2;
-    const float rounded = (float) y;
-
-    f.x2 = f.x1;
-    f.x1 = x;
-    f.y2 = f.y1;
-    f.y1 = rounded;
-    return rounded;
-}
 float lowPassStep (TwoPoleFilter& f, float input)
 {
     const double c = 1.0 / std::tan (pi * limitedCutoff (f) / f.sampleRate);
@@ -37,15 +24,15 @@ float lowPassStep (TwoPoleFilter& f, float input)
     f.a2 = a0;
     f.b1 = 2.0 * (1.0 - c * c) * a0;
     f.b2 = (1.0 - f.damping * c + c * c) * a0;
-    return applyCoefficients (f, input);
+    return twoPoleFilterApply (f, input);
 }
 
-float fastLowPassStep (TwoPoleFilter& f, float input)
+void prepareFast (TwoPoleFilter& f)
 {
     // The coefficients depend on nothing else.
     if (f.cutoff == f.fastCutoff && f.damping == f.fastDamping && f.sampleRate == f.fastSampleRate
         && f.sampleRate > 0.0)
-        return applyCoefficients (f, input);
+        return;
 
     f.fastCutoff = f.cutoff;
     f.fastDamping = f.damping;
@@ -60,7 +47,12 @@ float fastLowPassStep (TwoPoleFilter& f, float input)
     f.a2 = a0;
     f.b1 = b1;
     f.b2 = b2;
-    return applyCoefficients (f, input);
+}
+
+float fastLowPassStep (TwoPoleFilter& f, float input)
+{
+    prepareFast (f);
+    return twoPoleFilterApply (f, input);
 }
 
 } // namespace
@@ -83,6 +75,11 @@ float twoPoleFilterProcessLowPassFast (TwoPoleFilter& filter, float x)
 float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x)
 {
     return fastLowPassStep (filter, x) - x;
+}
+
+void twoPoleFilterPrepareFast (TwoPoleFilter& filter)
+{
+    prepareFast (filter);
 }
 
 void twoPoleFilterReset (TwoPoleFilter& filter)

@@ -38,3 +38,21 @@ float twoPoleFilterProcessHighPassFast (TwoPoleFilter& filter, float x);
 
 // Clears the memory; coefficients and settings stay.
 void twoPoleFilterReset (TwoPoleFilter& filter);
+
+// The fast forms in two parts, for a loop over many samples with settings that do not
+// move: the coefficients for the current settings, computed only when a setting moved since
+// they were; then one low-pass sample with them, inline.
+void twoPoleFilterPrepareFast (TwoPoleFilter& filter);
+
+inline float twoPoleFilterApply (TwoPoleFilter& f, float input)
+{
+    const double x = input;
+    const double y = f.a0 * x + f.a1 * f.x1 + f.a2 * f.x2 - f.b1 * f.y1 - f.b2 * f.y2;
+    const float rounded = (float) y;
+
+    f.x2 = f.x1;
+    f.x1 = x;
+    f.y2 = f.y1;
+    f.y1 = rounded;
+    return rounded;
+}

@@ -1,7 +1,5 @@
 #include "engine/dsp/TwoPoleFilterLanes.h"
 
-#include "engine/dsp/TwoPoleFilterCoefficients.h"
-
 namespace
 {
 constexpr double pi = 3.141592653589793;
@@ -15,20 +13,10 @@ FAST_MATHS_INLINE void process (TwoPoleFilterLanes& f, int begin, int end, doubl
 
     for (int i = begin; i < end; ++i)
     {
-        const double cutoff = f.cutoff[i] <= highest ? f.cutoff[i] : highest;
-        const auto [a0, b1, b2] = twoPoleFilterFastCoefficients (cutoff * radiansPerHertz, f.damping[i]);
-
+        const auto coefficients = twoPoleFilterLaneCoefficients (f.cutoff[i], f.damping[i], highest, radiansPerHertz);
         const float input = samples[i];
-        const double x = input;
-        const double y = a0 * x + 2.0 * a0 * f.x1[i] + a0 * f.x2[i] - b1 * f.y1[i] - b2 * f.y2[i];
-        const float rounded = (float) y;
-
         const bool runs = ! masked || running[i] != 0.0;
-        const double x1 = f.x1[i], y1 = f.y1[i];
-        f.x2[i] = runs ? x1 : f.x2[i];
-        f.x1[i] = runs ? x : x1;
-        f.y2[i] = runs ? y1 : f.y2[i];
-        f.y1[i] = runs ? (double) rounded : y1;
+        const float rounded = twoPoleFilterLaneStep (coefficients, input, f.x1[i], f.x2[i], f.y1[i], f.y2[i], runs);
         samples[i] = highPass ? rounded - input : rounded;
     }
 }

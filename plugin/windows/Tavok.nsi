@@ -23,6 +23,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALLER "Uninstall Tavok.exe"
 
 Name "Tavok"
+Caption "Tavok Setup"
+UninstallCaption "Tavok Uninstall"
 OutFile "${TAVOK_OUTFILE}"
 BrandingText "Morvalden Tavok ${TAVOK_VERSION}"
 ; $INSTDIR is the VST 2 folder; the last install's choice is offered again.
@@ -40,10 +42,14 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 Var ProductFolder
 
 !define MUI_ABORTWARNING
+; The GPL asks nothing of a user who only runs the program: the page informs, it does not
+; ask for agreement.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Tavok is free software: you may use it as you like. The GNU General Public License, version 3 or later, sets the terms for copying and changing it."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${TAVOK_LICENCE}"
 !define MUI_PAGE_HEADER_TEXT "VST 2 plug-in folder"
 !define MUI_PAGE_HEADER_SUBTEXT "Where your host looks for VST 2 plug-ins."
-!define MUI_DIRECTORYPAGE_TEXT_TOP "The VST3 plug-in goes into the common VST3 folder, where every VST3 host finds it. Choose the folder for the VST 2 plug-in, Tavok.dll: one your host scans for VST 2 plug-ins."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "The VST3 plug-in goes into the common VST3 folder, where every VST3 host finds it, and the factory presets and pictures into $APPDATA\Morvalden\Tavok. Choose the folder for the VST 2 plug-in, Tavok.dll: one your host scans for VST 2 plug-ins."
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "VST 2 plug-in folder"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -1,6 +1,7 @@
 // The plug-in's editor in a real window of our host, as a host shows it: opened while the
 // audio thread plays a chord and every parameter is automated, closed, and opened again.
-// It needs an X display with a window manager; tests/hosts/hosted-editor.sh gives it one.
+// It needs an X display with a window manager; tests/hosts/hosted-editor.sh gives it one
+// (tests/windows/editor-under-wine.sh to the Windows build of these tests, under Wine).
 // Without a display these tests are skipped.
 
 #include "tests/acceptance/HostedModule.h"
@@ -91,5 +92,5 @@ TEST_P (HostedEditor, OpensWhileAutomatingAndClosesAgainAndAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Formats, HostedEditor, ::testing::Values (Module::vst3, Module::lv2, Module::vst2), moduleName);
+INSTANTIATE_TEST_SUITE_P (Formats, HostedEditor, ::testing::ValuesIn (builtModules()), moduleName);
 } // namespace

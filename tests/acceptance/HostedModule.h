@@ -43,6 +43,16 @@ inline std::ostream& operator<< (std::ostream& out, Module module)
     return out << formatLabel (module);
 }
 
+// The modules the build makes: a Windows build has no LV2.
+inline std::vector<Module> builtModules()
+{
+#if JUCE_WINDOWS
+    return { Module::vst3, Module::vst2 };
+#else
+    return { Module::vst3, Module::lv2, Module::vst2 };
+#endif
+}
+
 // Names the parameterised tests after their module.
 inline std::string moduleName (const ::testing::TestParamInfo<Module>& info)
 {

@@ -190,3 +190,49 @@ TEST (AdsrEnvelope, HeldSustainKeepsItsLevelWithoutCountingOn)
     EXPECT_EQ (adsrEnvelopeNext (envelope), level);
     EXPECT_EQ (envelope.stage, adsrStageSustain);
 }
+
+TEST (AdsrEnvelope, ASpanStepsAsSampleBySampleAndStopsWhereTheVoiceFinishes)
+{
+    // Through every stage, a sustain of 0 that ends the note, and a release to its end: the
+    // span gives the same levels and stops after the sample that leaves the envelope Idle or
+    // gives exactly 0.
+    for (float sustain : { 0.0f, 0.5f, 1.0f })
+    {
+        SCOPED_TRACE (sustain);
+        AdsrTimes times { 0.0001f, 0.0004f, sustain, 0.0009f };
+        AdsrEnvelope sampled {}, spanned {};
+        adsrEnvelopeSetup (sampled, &times, 20000.0f);
+        adsrEnvelopeSetup (spanned, &times, 20000.0f);
+        adsrEnvelopeNoteOn (sampled);
+        adsrEnvelopeNoteOn (spanned);
+        bool released = false, finished = false;
+
+        for (int span = 0; span < 200 && ! finished; ++span)
+        {
+            if (span == 60 && ! released)
+            {
+                adsrEnvelopeNoteOff (sampled);
+                adsrEnvelopeNoteOff (spanned);
+                released = true;
+            }
+
+            const int count = 1 + span % 32;
+            float out[32];
+            const int given = adsrEnvelopeNextSpan (spanned, out, count, finished);
+
+            for (int n = 0; n < given; ++n)
+            {
+                const float expected = adsrEnvelopeNext (sampled);
+                ASSERT_EQ (out[n], expected) << "span " << span << ", sample " << n;
+                const bool ends = sampled.stage == adsrStageIdle || expected == 0.0f;
+                ASSERT_EQ (ends, finished && n == given - 1);
+            }
+
+            ASSERT_EQ (given < count, finished && given < count);
+            ASSERT_EQ (spanned.stage, sampled.stage);
+            ASSERT_EQ (spanned.level, sampled.level);
+        }
+
+        EXPECT_TRUE (finished);
+    }
+}

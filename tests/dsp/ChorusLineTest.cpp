@@ -173,3 +173,46 @@ TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
 
     RecordProperty ("spans", spans);
 }
+
+TEST (ChorusLine, ASpanPlaysWhatSampleBySampleWould)
+{
+    // Depths from none to the deepest the channel sets, the write index about to wrap, and
+    // spans of every length: every output and index the same as processing sample by sample.
+    std::mt19937 random (23);
+    std::uniform_real_distribution<float> unit (0.0f, 1.0f);
+
+    for (int trial = 0; trial < 60; ++trial)
+    {
+        SCOPED_TRACE (trial);
+        auto sampled = makeLine (0.001f, 96000.0f, (float) (6.0 * unit (random)));
+        auto spanned = makeLine (0.001f, 96000.0f, sampled->frequency);
+        const float depth = trial % 5 == 0 ? 0.0f : 0.01f * unit (random);
+        const int start = trial % 3 == 0 ? 200000 - 40 : (int) (unit (random) * 199999.0f);
+
+        for (auto* line : { sampled.get(), spanned.get() })
+        {
+            chorusLineSetPhase (*line, 6.2 * unit (random));
+            line->writeIndex = start;
+            chorusLineSetDepth (*line, depth);
+        }
+        spanned->phase = sampled->phase;
+
+        for (int span = 0; span < 20; ++span)
+        {
+            const int count = 1 + (int) (unit (random) * 31.99f);
+            float in[32], out[32], sines[32];
+            for (int n = 0; n < count; ++n)
+                in[n] = 2.0f * unit (random) - 1.0f;
+
+            chorusLineModulate (*spanned, count, sines);
+            chorusLineProcessSpan (*spanned, in, sines, out, count);
+
+            for (int n = 0; n < count; ++n)
+                ASSERT_EQ (out[n], chorusLineProcess (*sampled, in[n])) << "span " << span << ", sample " << n;
+
+            ASSERT_EQ (spanned->writeIndex, sampled->writeIndex);
+            ASSERT_EQ (spanned->readIndex, sampled->readIndex);
+            ASSERT_EQ (spanned->phase, sampled->phase);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <vector>
 
 namespace
@@ -222,5 +223,65 @@ TEST (FeedbackDelayLine, SkippedSilenceEndsWhereProcessingZerosWould)
         EXPECT_EQ (skipped.line.refillRemaining, processed.line.refillRemaining);
         EXPECT_EQ (skipped.line.outputGain, processed.line.outputGain);
         EXPECT_EQ (skipped.line.length, processed.line.length);
+    }
+}
+
+TEST (FeedbackDelayLine, ASpanPlaysWhatSampleBySampleWould)
+{
+    // Steady lines, lines in a refill or fading back in, loops shorter and longer than the
+    // span, a write index that wraps in the span and one past a loop that just shrank: every
+    // output, every written value and the line's fields the same.
+    std::mt19937 random (17);
+    std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
+    const int lengths[] = { 1, 5, 31, 32, 33, 700, 5000 };
+
+    for (const int length : lengths)
+    {
+        for (int warmUp : { 0, 3, 40, 499, 520, 6000 })
+        {
+            for (int shrinkTo : { 0, 3, 29 })
+            {
+                SCOPED_TRACE (testing::Message() << length << " / " << warmUp << " / " << shrinkTo);
+                Line sampled, spanned;
+
+                for (auto* l : { &sampled, &spanned })
+                {
+                    l->line.feedback = 0.7f;
+                    feedbackDelayLineSetLength (l->line, length);
+                }
+
+                std::mt19937 same (warmUp);
+                for (int n = 0; n < warmUp; ++n)
+                {
+                    const float x = std::uniform_real_distribution<float> (-1.0f, 1.0f) (same);
+                    sampled (x);
+                    spanned (x);
+                }
+
+                if (shrinkTo > 0 && shrinkTo < length)
+                    for (auto* l : { &sampled, &spanned })
+                        feedbackDelayLineSetLength (l->line, shrinkTo);
+
+                for (int span = 0; span < 40; ++span)
+                {
+                    const int count = 1 + (int) (noise (random) * 15.5f + 15.5f);
+                    float in[32], out[32], written[32];
+                    for (int n = 0; n < count; ++n)
+                        in[n] = noise (random);
+
+                    feedbackDelayLineProcessSpan (spanned.line, in, out, written, count);
+
+                    for (int n = 0; n < count; ++n)
+                    {
+                        ASSERT_EQ (out[n], sampled (in[n])) << "span " << span << ", sample " << n;
+                        ASSERT_EQ (written[n], sampled.line.buffer[sampled.line.position]);
+                    }
+
+                    ASSERT_EQ (spanned.line.position, sampled.line.position);
+                    ASSERT_EQ (spanned.line.refillRemaining, sampled.line.refillRemaining);
+                    ASSERT_EQ (spanned.line.outputGain, sampled.line.outputGain);
+                }
+            }
+        }
     }
 }

@@ -111,3 +111,33 @@ TEST (IdleWork, SkippingItChangesNoSampleExceptAfterATailCutAndThereLessThanMinu
     RecordProperty ("firstCut", (int) firstCut);
     RecordProperty ("maxDifferenceAfterCut", testing::PrintToString (worst));
 }
+
+TEST (IdleWork, VoicesFinishingAnywhereInASpanPlayTheSameAsFrameByFrame)
+{
+    // Two notes that end more than a span apart, the later one on each frame of a span in
+    // turn, alone in its group by then, and then their tails: rendered in spans and frame by frame, every sample
+    // the same. The first note, at the first frame, also keeps the effects from starting out
+    // silent, where the two would part by the equaliser's tiny offset.
+    for (int offset = 1; offset <= voiceSpanFrames; ++offset)
+    {
+        SCOPED_TRACE (testing::Message() << "offset " << offset);
+        InstrumentHarness spans (48000.0), frames (48000.0);
+        frames.engine->setIdleWorkSkipped (false);
+
+        for (auto* s : { &spans, &frames })
+        {
+            s->set ({ { paramOscAttack, 0.0f }, { paramOscDecay, 0.1f }, { paramOscSustain, 0.0f }, { paramChorusLevel, 0.5f }, { paramDelayMix, 0.3f } });
+            s->midi (0x90, 48, 70, 0);
+            s->midi (0x90, 60, 100, 64 + offset);
+
+            for (int b = 0; b < 60; ++b)
+                s->render (busyBlockFrames);
+        }
+
+        for (size_t i = 0; i < spans.left.size(); ++i)
+        {
+            ASSERT_EQ (spans.left[i], frames.left[i]) << "frame " << i;
+            ASSERT_EQ (spans.right[i], frames.right[i]) << "frame " << i;
+        }
+    }
+}

@@ -74,8 +74,9 @@ public:
         engine->handleMidiMessage (status, data1, data2, frameOffset, true);
     }
 
-    // One block of n frames; the left and right outputs are appended. With a bar length,
-    // every frame gets the bar phase the processor would give it.
+    // One block of n frames, rendered as the processor renders it; the left and right
+    // outputs are appended. With a bar length, every frame gets the bar phase the processor
+    // would give it.
     void render (int n)
     {
         if (hostTargets)
@@ -84,24 +85,19 @@ public:
 
         engine->beginBlock();
 
-        for (int i = 0; i < n;)
-        {
-            if (const int silent = engine->countSilentFrames (i, n - i); silent > 0)
-            {
-                engine->skipSilentFrames (silent);
-                advanceBar (silent);
-                left.insert (left.end(), (size_t) silent, 0.0f);
-                right.insert (right.end(), (size_t) silent, 0.0f);
-                i += silent;
-                continue;
-            }
+        SynthBase::Channel::BarClock bar;
 
-            advanceBar (1);
-            float frame[2] = {};
-            engine->renderFrame (i++, frame);
-            left.push_back (frame[0]);
-            right.push_back (frame[1]);
+        if (barFrames > 0)
+        {
+            bar.length = (uint64_t) barFrames;
+            bar.start = (uint64_t) barPosition % bar.length;
+            barPosition = (int64_t) ((bar.start + (uint64_t) n - 1) % bar.length + 1);
         }
+
+        const size_t at = left.size();
+        left.resize (at + (size_t) n, 0.0f);
+        right.resize (at + (size_t) n, 0.0f);
+        engine->renderFrames (0, n, left.data() + at, right.data() + at, bar);
     }
 
     // A four-beat bar at this tempo from the next frame on: the engine's host tempo and
@@ -140,15 +136,6 @@ public:
     bool hostTargets = false;
 
 private:
-    void advanceBar (int frames)
-    {
-        if (barFrames <= 0)
-            return;
-
-        barPosition = (barPosition + frames - 1) % barFrames + 1;
-        engine->barPhase = (double) barPosition / (double) barFrames;
-    }
-
     std::array<float, parameterCount> targets {};
     int64_t barFrames = 0;
     int64_t barPosition = 0; // 1..barFrames, as the processor counts

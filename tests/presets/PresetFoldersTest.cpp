@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+    #include <fcntl.h>
+    #include <sys/stat.h>
+    #include <unistd.h>
+#endif
 
 namespace
 {
@@ -51,6 +54,8 @@ TEST (PresetFolders, ListsOneKindInUpperCasePathOrder)
     EXPECT_TRUE (PresetFolders::listFolder (folder.factory ("missing"), juce::File::findFiles, "*").isEmpty());
 }
 
+#ifndef _WIN32
+// (Windows keeps names in UTF-16, which always has a UTF-8 form but for lone surrogates.)
 TEST (PresetFolders, NamesThatAreNotUtf8AreNotListed)
 {
     // Such names come from archives made on other systems; JUCE's own listing would write
@@ -78,6 +83,7 @@ TEST (PresetFolders, NamesThatAreNotUtf8AreNotListed)
     for (const auto& path : paths)
         ::unlink (path.c_str());
 }
+#endif
 
 TEST (PresetFolders, WritingCreatesTheFoldersAndReplacesWholeFiles)
 {
@@ -150,6 +156,8 @@ TEST (PresetFolders, RefusesTargetsOutsideTheNamedUserFolder)
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
 }
 
+#ifndef _WIN32
+// (The Windows build's own failed-write case is in tests/windows: a held target file.)
 TEST (PresetFolders, AFailedWriteLeavesTheOldFileAsItWas)
 {
     PresetTestFolder folder;
@@ -166,6 +174,7 @@ TEST (PresetFolders, AFailedWriteLeavesTheOldFileAsItWas)
 
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
 }
+#endif
 
 TEST (PresetFolders, ReadsOnlySmallRegularFiles)
 {
@@ -178,9 +187,15 @@ TEST (PresetFolders, ReadsOnlySmallRegularFiles)
     PresetTestFolder::write (preset, makePresetFile (0.5f));
     PresetTestFolder::write (user.getChildFile ("Large.tavokpreset"), juce::MemoryBlock (PresetFileFormat::maxFileSize + 1, true));
     PresetTestFolder::write (user.getChildFile ("Limit.tavokpreset"), juce::MemoryBlock (PresetFileFormat::maxFileSize, true));
+    user.getChildFile ("Folder.tavokpreset").createDirectory();
+#ifndef _WIN32
     ASSERT_EQ (mkfifo (user.getChildFile ("Pipe.tavokpreset").getFullPathName().toRawUTF8(), 0600), 0);
     ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (user.getChildFile ("Zero.tavokpreset"), false));
-    user.getChildFile ("Folder.tavokpreset").createDirectory();
+    const char* const refused[] = { "Large", "Pipe", "Zero", "Folder", "Missing" };
+#else
+    // (Windows devices are tried in tests/windows.)
+    const char* const refused[] = { "Large", "Folder", "Missing" };
+#endif
 
     const auto good = folders.loadFile (preset.getFullPathName());
     ASSERT_NE (good, nullptr);
@@ -194,6 +209,6 @@ TEST (PresetFolders, ReadsOnlySmallRegularFiles)
     ASSERT_NE (limit, nullptr);
     EXPECT_EQ (limit->getSize(), PresetFileFormat::maxFileSize);
 
-    for (auto name : { "Large", "Pipe", "Zero", "Folder", "Missing" })
+    for (auto name : refused)
         EXPECT_EQ (folders.loadFile ("User Presets/" + juce::String (name) + ".tavokpreset"), nullptr) << name;
 }

@@ -1,5 +1,6 @@
 // The Windows branches of the instrument's file handling, run on Windows (under Wine): the
-// product folder, whole-or-nothing preset writes and the checks on preset reads.
+// product folder, whole-or-nothing preset writes and the checks on preset reads. The
+// preset folders' own tests (tests/presets/PresetFoldersTest.cpp) run here too.
 
 #include "presets/PresetFolders.h"
 #include "tests/presets/PresetTestFolder.h"
@@ -58,21 +59,6 @@ TEST (WindowsProductFolder, IsTheCommonApplicationDataFolderUnlessTavokDataDirNa
     EXPECT_EQ (getProductFolder ("Tavok"), common.getChildFile ("Morvalden").getChildFile ("Tavok"));
 }
 
-TEST (WindowsPresetFiles, AWriteReplacesAnExistingPresetWholeAndLeavesNoTemporaryFile)
-{
-    PresetTestFolder folder;
-    PresetFolders folders ("Tavok", groupId);
-
-    ASSERT_TRUE (folders.writeFile ("User Presets", "One.tavokpreset", bytesOf ("a longer first content")));
-    const auto file = folder.user().getChildFile ("One.tavokpreset");
-    EXPECT_EQ (file.loadFileAsString(), "a longer first content");
-
-    // A plain rename would refuse here, since the target exists.
-    ASSERT_TRUE (folders.writeFile ("User Presets", "One.tavokpreset", bytesOf ("short")));
-    EXPECT_EQ (file.loadFileAsString(), "short");
-    EXPECT_EQ (folder.user().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
-}
-
 TEST (WindowsPresetFiles, AReplaceThatCannotHappenKeepsTheOldPresetAndSaysSo)
 {
     PresetTestFolder folder;
@@ -90,28 +76,10 @@ TEST (WindowsPresetFiles, AReplaceThatCannotHappenKeepsTheOldPresetAndSaysSo)
     EXPECT_EQ (folder.user().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
-TEST (WindowsPresetFiles, ReadsOnlyRegularFilesUpToTheSizeLimit)
+TEST (WindowsPresetFiles, DevicesAreNeitherReadNorWaitedOn)
 {
-    PresetTestFolder folder;
-    const auto user = folder.user();
-    user.createDirectory();
-
-    const auto atLimit = user.getChildFile ("Limit.tavokpreset");
-    const auto overLimit = user.getChildFile ("Over.tavokpreset");
-    PresetTestFolder::write (atLimit, juce::MemoryBlock (PresetFileFormat::maxFileSize, true));
-    PresetTestFolder::write (overLimit, juce::MemoryBlock (PresetFileFormat::maxFileSize + 1, true));
-    user.getChildFile ("Folder.tavokpreset").createDirectory();
-
-    const auto read = PresetFolders::readSmallRegularFile (atLimit);
-    ASSERT_NE (read, nullptr);
-    EXPECT_EQ (read->getSize(), PresetFileFormat::maxFileSize);
-
-    EXPECT_EQ (PresetFolders::readSmallRegularFile (overLimit), nullptr);
-    EXPECT_EQ (PresetFolders::readSmallRegularFile (user.getChildFile ("Folder.tavokpreset")), nullptr);
-    EXPECT_EQ (PresetFolders::readSmallRegularFile (user.getChildFile ("Missing.tavokpreset")), nullptr);
-    // A device, not a file: opened, but never read or waited on.
-    EXPECT_EQ (PresetFolders::readSmallRegularFile (juce::File ("\\\\.\\NUL")), nullptr);
-    EXPECT_EQ (PresetFolders::readSmallRegularFile (juce::File ("\\\\.\\CON")), nullptr);
+    for (auto device : { "\\\\.\\NUL", "\\\\.\\CON", "C:\\NUL", "C:\\Presets\\COM1.tavokpreset" })
+        EXPECT_EQ (PresetFolders::readSmallRegularFile (juce::File (device)), nullptr) << device;
 }
 
 TEST (WindowsPresetLibrary, SavesAndRecallsAUserPresetWithANameBeyondAscii)
