@@ -136,6 +136,7 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
 
         for (int t = 0; t < frames; ++t)
         {
+            DSP_LANES_SIMD
             for (int j = 0; j < G; ++j)
             {
                 current[j] = glideStep (current[j], target[j], glide[j]);
@@ -170,6 +171,7 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
         {
             const double barPhase = s.lfoBarPhase[t];
 
+            DSP_LANES_SIMD
             for (int j = 0; j < G; ++j)
             {
                 const double sounding = s.sounding[t][j];
@@ -193,6 +195,7 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
 
         for (int t = 0; t < frames; ++t)
         {
+            DSP_LANES_SIMD
             for (int j = 0; j < G; ++j)
             {
                 bool decaying = false;
@@ -218,6 +221,7 @@ void groupRecurrences (InstrumentVoiceLanes& v, int first, int frames, const Ins
 
         for (int t = 0; t < frames; ++t)
         {
+            DSP_LANES_SIMD
             for (int j = 0; j < G; ++j)
             {
                 s.rotationPhaseX[t][j] = x[j];
@@ -302,6 +306,7 @@ void groupOscillatorPhase (InstrumentVoiceLanes& v, int first, int frames, doubl
 
     for (int t = 0; t < frames; ++t)
     {
+        DSP_LANES_SIMD
         for (int j = 0; j < G; ++j)
         {
             phase[j] = shapeOscillatorAdvance (phase[j], (double) s.frequency[t][j], inverseSampleRate);
@@ -392,6 +397,7 @@ void groupFilter (InstrumentVoiceLanes& v, int first, int frames, const Instrume
 
     for (int t = 0; t < frames; ++t)
     {
+        DSP_LANES_SIMD
         for (int j = 0; j < G; ++j)
         {
             const float input = s.output[t][j];

@@ -14,3 +14,12 @@ constexpr int dspLaneCapacity = 32;
 #else
     #define DSP_LANES_DISPATCH
 #endif
+
+// A loop over lanes whose iterations are independent, to be vectorised even where the
+// compiler would judge a handful of lanes not worth it (-fopenmp-simd: no threads, no
+// library, only this hint; the lane sources are compiled with it).
+#if defined(_OPENMP) || defined(TAVOK_OPENMP_SIMD)
+    #define DSP_LANES_SIMD _Pragma ("omp simd")
+#else
+    #define DSP_LANES_SIMD
+#endif
