@@ -6,6 +6,7 @@
 // a font that passes draws text.
 
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/FuzzTemporaryFolder.h"
 #include "toolkit/AssetArchive.h"
 #include "toolkit/AssetCatalogue.h"
 #include "toolkit/archive/AssetArchiveFormat.h"
@@ -96,10 +97,7 @@ void pngSize (const uint8_t* png, uint32_t& width, uint32_t& height)
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    static char folder[] = "/tmp/tavok-fuzz-archive-XXXXXX";
-
-    if (mkdtemp (folder) == nullptr)
-        std::abort();
+    const auto folder = makeFuzzTemporaryFolder ("archive");
 
     archiveFile = juce::File (folder).getChildFile ("Assets.mva");
     setenv ("DISPLAY", ":none", 1);

@@ -5,6 +5,7 @@
 
 #include "processor/TavokAudioProcessor.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/FuzzTemporaryFolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -31,12 +32,9 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     // The processor scans the product folder for presets: an empty temporary one, so
     // that a run reads nothing of the machine's and writes nowhere.
-    static char folder[] = "/tmp/tavok-fuzz-state-XXXXXX";
+    const auto folder = makeFuzzTemporaryFolder ("state");
 
-    if (mkdtemp (folder) == nullptr)
-        std::abort();
-
-    setenv ("TAVOK_DATA_DIR", folder, 1);
+    setenv ("TAVOK_DATA_DIR", folder.c_str(), 1);
     setenv ("DISPLAY", ":none", 1);
     // Never shut down: JUCE's own statics may already be gone when the fuzzer exits.
     juce::initialiseJuce_GUI();
