@@ -8,6 +8,7 @@
     #include <windows.h>
 
     #include <algorithm>
+    #include <cwctype>
     #include <string>
 #else
     #include <cstdio>
@@ -33,6 +34,39 @@ std::wstring widen (const char* utf8)
     return wide;
 }
 
+// Windows opens a device for a path whose last name is a device's, whatever its folder and
+// extension ("C:\Presets\COM1.tavokpreset", "nul .txt"), and for the device namespace
+// "\\.\"; how GetFileType then reports the handle differs between systems, so such paths
+// are refused by name before anything is opened.
+bool namesADevice (const std::wstring& path)
+{
+    if (path.rfind (L"\\\\.\\", 0) == 0 || path.rfind (L"//./", 0) == 0)
+        return true;
+
+    const auto nameStart = path.find_last_of (L"\\/:");
+    auto stem = path.substr (nameStart == std::wstring::npos ? 0 : nameStart + 1);
+    stem = stem.substr (0, stem.find (L'.'));
+
+    while (! stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+
+    for (auto& c : stem)
+        c = (wchar_t) towupper (c);
+
+    for (const auto* device : { L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$" })
+        if (stem == device)
+            return true;
+
+    // COM0-COM9 and LPT0-LPT9, the superscript digits one to three included.
+    if (stem.size() == 4 && (stem.compare (0, 3, L"COM") == 0 || stem.compare (0, 3, L"LPT") == 0))
+    {
+        const auto digit = stem[3];
+        return (digit >= L'0' && digit <= L'9') || digit == L'\u00b9' || digit == L'\u00b2' || digit == L'\u00b3';
+    }
+
+    return false;
+}
+
 struct ScopedHandle
 {
     explicit ScopedHandle (HANDLE h) : handle (h) {}
@@ -49,11 +83,11 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 {
     const auto widePath = widen (path);
 
-    if (widePath.empty())
+    if (widePath.empty() || namesADevice (widePath))
         return std::nullopt;
 
-    // Opening a folder fails without backup semantics; a device name (CON, NUL, COM1...)
-    // opens, but is no disk file and is refused before anything is read.
+    // Opening a folder fails without backup semantics; anything else that is no disk file
+    // is refused before anything is read.
     ScopedHandle file (CreateFileW (widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 

@@ -78,8 +78,20 @@ TEST (WindowsPresetFiles, AReplaceThatCannotHappenKeepsTheOldPresetAndSaysSo)
 
 TEST (WindowsPresetFiles, DevicesAreNeitherReadNorWaitedOn)
 {
-    for (auto device : { "\\\\.\\NUL", "\\\\.\\CON", "C:\\NUL", "C:\\Presets\\COM1.tavokpreset" })
+    for (auto device : { "\\\\.\\NUL", "\\\\.\\CON", "C:\\NUL", "C:\\Presets\\COM1.tavokpreset", "C:\\Presets\\nul .tavokpreset",
+                         "C:\\Presets\\Lpt9", "C:\\Presets\\CONOUT$.tavokpreset" })
         EXPECT_EQ (PresetFolders::readSmallRegularFile (juce::File (device)), nullptr) << device;
+
+    // Names that only begin like a device's are files like any other.
+    PresetTestFolder folder;
+    for (auto name : { "Console.tavokpreset", "COM10.tavokpreset", "Nullify.tavokpreset", "Aux Pad.tavokpreset" })
+    {
+        const auto file = folder.user().getChildFile (name);
+        PresetTestFolder::write (file, bytesOf ("a preset"));
+        const auto data = PresetFolders::readSmallRegularFile (file);
+        ASSERT_NE (data, nullptr) << name;
+        EXPECT_EQ (data->toString(), "a preset");
+    }
 }
 
 TEST (WindowsPresetLibrary, SavesAndRecallsAUserPresetWithANameBeyondAscii)
