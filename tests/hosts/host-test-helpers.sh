@@ -62,6 +62,11 @@ wait_for() {
   done
 }
 
+# display_is_ours NUMBER PID: the X server PID holds display NUMBER and listens on it.
+display_is_ours() {
+  [ -e "/tmp/.X11-unix/X$1" ] && [ "$(tr -d ' \n' < "/tmp/.X$1-lock" 2>/dev/null)" = "$2" ]
+}
+
 # start_display: a private Xvfb display with twm (JUCE's windows need a window manager
 # under X), exported as DISPLAY. Its number is chosen far from the usual ones and checked
 # free: a JUCE program without DISPLAY connects to :0 and must not find this server there,
@@ -75,12 +80,14 @@ start_display() {
     [ -e "/tmp/.X11-unix/X$candidate" ] && continue
     Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
     xvfb=$!
+    # Two scripts may pick the same number at once: the display is ours only when its
+    # lock file names our server.
     tries=50
-    while [ ! -e "/tmp/.X11-unix/X$candidate" ] && kill -0 "$xvfb" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    while ! display_is_ours "$candidate" "$xvfb" && kill -0 "$xvfb" 2>/dev/null && [ "$tries" -gt 0 ]; do
       sleep 0.1
       tries=$((tries - 1))
     done
-    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$candidate" ]; then
+    if kill -0 "$xvfb" 2>/dev/null && display_is_ours "$candidate" "$xvfb"; then
       started "$xvfb"
       display=$candidate
       break
