@@ -53,7 +53,7 @@ jack_connect seq:out "$midi_in" || fail "cannot connect seq:out to $midi_in"
 
 timeout 20 jack_rec -f "$work/out.wav" -d 3 "$1" "$2" > "$work/jack_rec.log" 2>&1 || fail "jack_rec did not finish"
 
-# Loud enough, and note 69 sounding an octave up: the strongest spectral line near 880 Hz.
+# Loud enough, and note 69 sounding an octave up: the strongest frequency near 880 Hz.
 stats=$(sox "$work/out.wav" -n stat 2>&1)
 rms=$(printf "%s\n" "$stats" | awk '/RMS +amplitude/ {print $3}')
 peak=$(printf "%s\n" "$stats" | awk '/Maximum amplitude/ {print $3}')

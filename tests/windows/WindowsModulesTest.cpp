@@ -1,5 +1,5 @@
 #include "tests/windows/RenderToolRuns.h"
-#include "tests/windows/SpectrumBands.h"
+#include "tests/windows/ThirdOctaveBands.h"
 
 #include <cmath>
 #include <iostream>

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
-// Power spectrum levels of a signal in third-octave bands (centres 1 kHz x 2^(k/3), 25 Hz
+// Power levels of a signal in third-octave bands (centres 1 kHz x 2^(k/3), 25 Hz
 // to 20 kHz), in dB: Hann-windowed frames of 8192 samples, half overlapping, averaged.
 inline std::vector<double> thirdOctaveBandLevels (const float* signal, int length, double rate)
 {
@@ -55,8 +54,8 @@ inline std::vector<double> thirdOctaveBandLevels (const float* signal, int lengt
     return levels;
 }
 
-// The largest level difference between two spectra over the bands of the first that lie
-// within range dB of its loudest band.
+// The largest difference between two sets of band levels, over the bands of the first that
+// lie within range dB of its loudest band.
 inline double largestBandDifference (const std::vector<double>& a, const std::vector<double>& b, double range)
 {
     const double loudest = *std::max_element (a.begin(), a.end());
