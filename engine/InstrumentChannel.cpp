@@ -618,8 +618,8 @@ DSP_LANES_DISPATCH
 int InstrumentChannel::processEffectsSpan (int count, float* left, float* right)
 {
     // processEffects frame by frame (less the cut, which the caller knows cannot come), in
-    // stages over all the frames: the equaliser and the delay's filters (in locals, so in
-    // registers), each delay line, the width and mix, each chorus line with its sines taken
+    // stages over all the frames: the equaliser, the delay's filters (both in locals, so in
+    // registers; apart, so that more frames' work overlaps in the processor), each delay line, the width and mix, each chorus line with its sines taken
     // beforehand, then swap and volume. Every frame meets the same operations in the same
     // order as in processEffects.
     effectsSilent = false;
@@ -634,8 +634,12 @@ int InstrumentChannel::processEffectsSpan (int count, float* left, float* right)
     for (int t = 0; t < count; ++t)
     {
         const ThreeBandEqBands bands = threeBandEqProcess (eq, spanSum[t]);
-        const float d = (float) (bands.low * eqLow + bands.mid * eqMid + bands.high * eqHigh);
-        w.dry[t] = d;
+        w.dry[t] = (float) (bands.low * eqLow + bands.mid * eqMid + bands.high * eqHigh);
+    }
+
+    for (int t = 0; t < count; ++t)
+    {
+        const float d = w.dry[t];
         w.delayInput[t] = twoPoleFilterApply (lowPass, twoPoleFilterApply (highPass, d) - d);
     }
 

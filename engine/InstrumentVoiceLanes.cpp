@@ -430,7 +430,7 @@ struct alignas (64) Single
     float current[N], fade[N], lowPassFactor[N], highPassFactor[N], gainFactor[N], shape[N], width[N], frequency[N];
     float output[N];
     double lfoPhase[N], rotationPhaseX[N], rotationPhaseY[N], oscillatorPhase[N], offset[N];
-    bool decaying[N];
+    double decaying[N]; // 1 or 0, as wide as the values beside it, so the loops vectorise
     double highPassCutoff[N], lowPassCutoff[N], lowPassDamping[N];
 };
 
@@ -467,7 +467,9 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
             y += in.rotationStepY * 1.0;
 
             s.offset[t] = offset;
-            offset = filterEnvelopeAfter (offset, offsetStep, s.decaying[t]);
+            bool decaying = false;
+            offset = filterEnvelopeAfter (offset, offsetStep, decaying);
+            s.decaying[t] = decaying ? 1.0 : 0.0;
         }
 
         v.currentFrequency[lane] = current;
@@ -486,6 +488,7 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
         const double pitchWheel = wheelShare (v.pitchModWheel[lane], in.modWheel);
         const float shape = v.lfo.shape[lane], width = v.lfo.width[lane];
 
+        DSP_LANES_SIMD
         for (int t = 0; t < frames; ++t)
         {
             const float value = shapeOscillatorWaveform (s.lfoPhase[t], in.lfoPhaseOffset, shape, width);
@@ -514,12 +517,13 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
     {
         const float gainVelocity = v.gainVelocityFactor[lane], lowPassVelocity = v.lowPassVelocityFactor[lane];
 
+        DSP_LANES_SIMD
         for (int t = 0; t < frames; ++t)
         {
             const float oscillator = shapeOscillatorWaveform (s.oscillatorPhase[t], 0.0, s.shape[t], s.width[t]);
             const Modulation m { s.lowPassFactor[t], s.highPassFactor[t], s.gainFactor[t], 0.0f };
             const auto a = amplify (oscillator, envelope[t], gainVelocity, m, s.frequency[t], lowPassVelocity, s.offset[t],
-                                    s.decaying[t], in);
+                                    s.decaying[t] != 0.0, in);
             s.output[t] = a.sample;
             s.highPassCutoff[t] = a.highPassCutoff;
             s.lowPassCutoff[t] = a.lowPassCutoff;
@@ -534,6 +538,7 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
         const double highPassDamping = in.highPassDamping;
         TwoPoleFilterCoefficients high[N], low[N];
 
+        DSP_LANES_SIMD
         for (int t = 0; t < frames; ++t)
         {
             high[t] = twoPoleFilterLaneCoefficients (s.highPassCutoff[t], highPassDamping, highest, radiansPerHertz);

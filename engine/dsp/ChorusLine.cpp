@@ -1,6 +1,8 @@
 #include "engine/dsp/ChorusLine.h"
 
 #include "engine/dsp/DspLanes.h"
+#include "engine/dsp/FastMaths.h"
+#include "engine/dsp/ResidentSamples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +44,7 @@ float wrapPhase (float advanced)
 ChorusLine* chorusLineCreate (float depthTime, float sampleRate, float frequency)
 {
     auto* line = static_cast<ChorusLine*> (std::malloc (sizeof (ChorusLine)));
-    line->buffer = static_cast<float*> (std::calloc ((size_t) chorusLineCapacity, sizeof (float)));
+    line->buffer = allocateResidentSamples ((size_t) chorusLineCapacity);
     line->size = chorusLineCapacity;
     line->depthTime = depthTime;
     line->depthSamples = depthInSamples (depthTime, sampleRate);
@@ -98,59 +100,80 @@ double phaseIncrement (const ChorusLine& line)
     return line.frequency / line.sampleRate * pi * 2.0;
 }
 
-// The phase after `count` steps, as many phaseStep calls would leave it. Within one binade
-// of single precision (and below 2 pi, where no wrap happens) every step adds the same
-// number of units of the last place: the double sum rounds the increment the same way for
-// every phase there, because a single-precision phase has no bits where that rounding
-// looks, and so does the rounding to single precision, unless the increment falls exactly
-// halfway between two units and the phase's last bit decides. So the steps within a
-// binade go in one multiplication; a step that leaves the binade, a wrap, a tie or an
-// unusual phase go one by one.
+// Within one binade of single precision (and below 2 pi, where no wrap happens) every
+// phase step adds the same number of units of the last place: the double sum rounds the
+// increment the same way for every phase there, because a single-precision phase has no
+// bits where that rounding looks, and so does the rounding to single precision, unless the
+// increment falls exactly halfway between two units and the phase's last bit decides.
+// Such a run of steps is an arithmetic progression: the phase after k of them is
+// (first + k x stepUnits) x unit, exactly, for k up to `steps`.
+struct PhaseRun
+{
+    double unit;
+    double first;
+    double stepUnits;
+    int64_t steps;
+};
+
+// The run of steps from `phase`, at most `count` (at least 1) long. A run of no steps means
+// that the next step must go alone: it leaves the binade, wraps, is a tie, the phase is
+// unusual, or only one step is asked for.
+PhaseRun phaseRun (double phase, double increment, int64_t count)
+{
+    const PhaseRun alone { 0.0, 0.0, 0.0, 0 };
+    const auto single = (float) phase;
+    const double next = phaseStep (phase, increment);
+
+    const bool ordinary = (double) single == phase && single > 0.0f && single < twoPiSingle && increment > 0.0
+                          && std::isfinite (increment) && next >= phase;
+
+    if (! ordinary || count <= 1)
+        return alone;
+
+    int exponent = 0;
+    std::frexp (single, &exponent); // single lies in [2^(exponent - 1), 2^exponent)
+    const float top = std::fmin (std::ldexp (1.0f, exponent), twoPiSingle);
+
+    if ((float) next >= top)
+        return alone;
+
+    const double unit = std::ldexp (1.0, exponent - 1 - 23);
+    const double unrounded = (increment + phase) - phase; // exact: both in one binade
+    const double units = unrounded / unit;
+
+    if (units - std::floor (units) == 0.5)
+        return alone;
+
+    // Every step adds `stepUnits` units while the result stays below `top`.
+    const auto here = (int64_t) (phase / unit);
+    const auto stepUnits = (int64_t) ((next - phase) / unit);
+    const auto topUnits = (int64_t) ((double) top / unit);
+    const int64_t more = stepUnits == 0 ? count - 1 : std::min (count - 1, (topUnits - 1 - (here + stepUnits)) / stepUnits);
+    return { unit, (double) here, (double) stepUnits, 1 + more };
+}
+
+double phaseAfterRun (const PhaseRun& run)
+{
+    return (double) (float) ((run.first + run.stepUnits * (double) run.steps) * run.unit);
+}
+
+// The phase after `count` steps, as many phaseStep calls would leave it: runs in one
+// multiplication each, other steps one by one.
 double skipPhase (double phase, double increment, int64_t count)
 {
     while (count > 0)
     {
-        const auto single = (float) phase;
-        const double next = phaseStep (phase, increment);
-        --count;
+        const auto run = phaseRun (phase, increment, count);
 
-        const bool ordinary = (double) single == phase && single > 0.0f && single < twoPiSingle && increment > 0.0
-                              && std::isfinite (increment) && next >= phase;
-
-        if (! ordinary || count == 0)
+        if (run.steps == 0)
         {
-            phase = next;
+            phase = phaseStep (phase, increment);
+            --count;
             continue;
         }
 
-        int exponent = 0;
-        std::frexp (single, &exponent); // single lies in [2^(exponent - 1), 2^exponent)
-        const float top = std::fmin (std::ldexp (1.0f, exponent), twoPiSingle);
-
-        if ((float) next >= top)
-        {
-            phase = next;
-            continue;
-        }
-
-        const double unit = std::ldexp (1.0, exponent - 1 - 23);
-        const double unrounded = (increment + phase) - phase; // exact: both in one binade
-        const double units = unrounded / unit;
-
-        if (units - std::floor (units) == 0.5)
-        {
-            phase = next;
-            continue;
-        }
-
-        // Every step adds `stepUnits` units while the result stays below `top`.
-        const auto here = (int64_t) (phase / unit);
-        const auto stepUnits = (int64_t) ((next - phase) / unit);
-        const auto topUnits = (int64_t) ((double) top / unit);
-        const int64_t more = stepUnits == 0 ? count : std::min (count, (topUnits - 1 - (here + stepUnits)) / stepUnits);
-
-        phase = (double) (float) ((double) (here + stepUnits * (1 + more)) * unit);
-        count -= more;
+        phase = phaseAfterRun (run);
+        count -= run.steps;
     }
 
     return phase;
@@ -232,14 +255,36 @@ void chorusLineProcessSpan (ChorusLine& line, const float* in, const float* sine
     line.readIndex = (firstRead + count) % capacity;
 }
 
+DSP_LANES_DISPATCH
 void chorusLineModulate (ChorusLine& line, int32_t count, float* sines)
 {
-    // The tap uses the phase from before the sample's step.
+    // The tap uses the phase from before the sample's step. The phases go one after the
+    // other; their sines, correctly rounded (the maths library's sinf is one unit off for
+    // about one phase in a thousand, and differently on each system), side by side.
     const double increment = phaseIncrement (line);
+    double phase = line.phase;
 
-    for (int32_t n = 0; n < count; ++n)
+    for (int32_t n = 0; n < count;)
     {
-        sines[n] = std::sin ((float) line.phase);
-        line.phase = phaseStep (line.phase, increment);
+        const auto run = phaseRun (phase, increment, count - n);
+
+        if (run.steps == 0)
+        {
+            sines[n++] = (float) phase;
+            phase = phaseStep (phase, increment);
+            continue;
+        }
+
+        for (int32_t k = 0; k < (int32_t) run.steps; ++k)
+            sines[n + k] = (float) ((run.first + run.stepUnits * (double) k) * run.unit);
+
+        phase = phaseAfterRun (run);
+        n += (int32_t) run.steps;
     }
+
+    line.phase = phase;
+
+    DSP_LANES_SIMD
+    for (int32_t n = 0; n < count; ++n)
+        sines[n] = fastSinOfFloat (sines[n]);
 }

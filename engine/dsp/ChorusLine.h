@@ -36,8 +36,8 @@ void chorusLineSetSampleRate (ChorusLine& line, float rate);
 float chorusLineProcess (ChorusLine& line, float x);
 
 // chorusLineProcess in two parts, for a loop over many samples: the modulation of the next
-// `count` samples (each sample's sine of the phase before its step, then the step; no
-// sample of the buffer is touched), then, sample by sample with each one's sine, the
+// `count` samples (each sample's sine, correctly rounded, of the phase before its step,
+// then the step; no sample of the buffer is touched), then, sample by sample with each one's sine, the
 // buffer's part. Inline, so that the loop keeps the line's fields in registers.
 void chorusLineModulate (ChorusLine& line, int32_t count, float* sines);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -172,6 +173,47 @@ TEST (ChorusLine, SkippedSilenceEndsWhereProcessingZerosWould)
     }
 
     RecordProperty ("spans", spans);
+}
+
+TEST (ChorusLine, ModulationOverASpanGivesEverySampleTheSineOfItsOwnPhase)
+{
+    // Long spans cross binades of the phase and wrap it; each of their sines must be the
+    // one that sample-by-sample modulation gives, and the phase must end in the same place.
+    std::mt19937 random (5);
+    std::uniform_real_distribution<float> unit (0.0f, 1.0f);
+    const float rates[] = { 2000.0f, 88200.0f, 96000.0f, 1536000.0f };
+
+    for (float rate : rates)
+    {
+        for (int trial = 0; trial < 6; ++trial)
+        {
+            SCOPED_TRACE (testing::Message() << rate << " Hz, trial " << trial);
+            const float frequency = trial == 0 ? 6.0f : trial == 1 ? 1e-5f
+                                                                   : 6.0f * unit (random);
+            auto spanned = makeLine (0.001f, rate, frequency);
+            auto sampled = makeLine (0.001f, rate, frequency);
+            const double start = trial % 3 == 0 ? pi : trial % 3 == 1 ? 6.2831
+                                                                      : 6.2 * unit (random);
+            chorusLineSetPhase (*spanned, start);
+            chorusLineSetPhase (*sampled, start);
+            std::vector<float> sines (8192);
+
+            for (int span = 0; span < 12; ++span)
+            {
+                const int count = span % 4 == 0 ? 1 + (int) (unit (random) * 3.0f) : (int) (unit (random) * 8192.0f);
+                chorusLineModulate (*spanned, count, sines.data());
+
+                for (int n = 0; n < count; ++n)
+                {
+                    float sine;
+                    chorusLineModulate (*sampled, 1, &sine);
+                    ASSERT_EQ (sines[(size_t) n], sine) << "span " << span << ", sample " << n;
+                }
+
+                ASSERT_EQ (spanned->phase, sampled->phase) << "span " << span;
+            }
+        }
+    }
 }
 
 TEST (ChorusLine, ASpanPlaysWhatSampleBySampleWould)

@@ -103,7 +103,8 @@ TEST_P (WindowsModules, PlayTheDemoPhraseAsTheLinuxVst3Does)
         const auto* l = linuxRender.getReadPointer (channel);
         const int n = windows.getNumSamples();
 
-        // The compilers' maths libraries differ in the last bits, so the two are close, not equal.
+        // Where the engine calls the maths library, the two systems' libraries may round the
+        // last bit differently, so the two need only be close (the demo comes out the same).
         double largestDifference = 0.0, differenceEnergy = 0.0;
 
         for (int i = 0; i < n; ++i)
