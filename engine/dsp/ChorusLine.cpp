@@ -237,18 +237,33 @@ void chorusLineProcessSpan (ChorusLine& line, const float* in, const float* sine
     }
 
     // The reads: the tap lies within the buffer's size plus two of its size (read index
-    // plus up to the depth), which at most two subtractions bring back.
-    for (int32_t n = 0; n < count; ++n)
+    // plus up to the depth), which at most two subtractions bring back. The taps' places
+    // side by side, in stretches, then the reads from them.
+    constexpr int32_t stretch = 64;
+
+    for (int32_t from = 0; from < count; from += stretch)
     {
-        int32_t read = firstRead + n + 1;
-        read = read >= capacity ? read - capacity : read;
-        const float position = sines[n] * depth + (float) capacity + (float) read;
-        const float frac = position - std::floor (position);
-        int32_t i = (int32_t) position;
-        i = i >= capacity ? i - capacity : i;
-        i = i >= capacity ? i - capacity : i;
-        const int32_t next = i + 1 == capacity ? 0 : i + 1;
-        out[n] = (1.0f - frac) * buffer[i] + frac * buffer[next];
+        const int32_t length = std::min (stretch, count - from);
+        int32_t taps[stretch], nextTaps[stretch];
+        float fractions[stretch];
+
+        DSP_LANES_SIMD
+        for (int32_t k = 0; k < length; ++k)
+        {
+            const int32_t n = from + k;
+            int32_t read = firstRead + n + 1;
+            read = read >= capacity ? read - capacity : read;
+            const float position = sines[n] * depth + (float) capacity + (float) read;
+            fractions[k] = position - std::floor (position);
+            int32_t i = (int32_t) position;
+            i = i >= capacity ? i - capacity : i;
+            i = i >= capacity ? i - capacity : i;
+            taps[k] = i;
+            nextTaps[k] = i + 1 == capacity ? 0 : i + 1;
+        }
+
+        for (int32_t k = 0; k < length; ++k)
+            out[from + k] = (1.0f - fractions[k]) * buffer[taps[k]] + fractions[k] * buffer[nextTaps[k]];
     }
 
     line.writeIndex = (firstWrite + count) % capacity;
