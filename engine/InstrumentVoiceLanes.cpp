@@ -451,25 +451,54 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
         const bool follows = in.lfoBarLocked && 1.0 - keySync != 0.0;
         const double frequency = in.lfoBarLocked ? in.lfoSyncedFrequency * keySync * 1.0 : in.lfoFrequency * 1.0;
 
-        for (int t = 0; t < frames; ++t)
+        // A voice at its pitch, with its LFO faded in and no filter envelope decaying keeps
+        // all three as they are (each step returns its value unchanged): only the LFO and
+        // the rotations move, and their chains alone make the loop's pace.
+        const bool settled = current == target && ! (fade < 1.0f) && (offset == 0.0 || offsetStep == 0.0);
+
+        if (settled)
         {
-            current = glideStep (current, target, glide);
-            fade = fadeStep (fade, fadeIn);
-            s.current[t] = current;
-            s.fade[t] = fade;
+            for (int t = 0; t < frames; ++t)
+            {
+                s.current[t] = current;
+                s.fade[t] = fade;
+                s.offset[t] = offset;
+                s.decaying[t] = 0.0;
+            }
 
-            lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
-            s.lfoPhase[t] = lfo;
+            for (int t = 0; t < frames; ++t)
+            {
+                lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
+                s.lfoPhase[t] = lfo;
 
-            s.rotationPhaseX[t] = x;
-            s.rotationPhaseY[t] = y;
-            x += in.rotationStepX * 1.0;
-            y += in.rotationStepY * 1.0;
+                s.rotationPhaseX[t] = x;
+                s.rotationPhaseY[t] = y;
+                x += in.rotationStepX * 1.0;
+                y += in.rotationStepY * 1.0;
+            }
+        }
+        else
+        {
+            for (int t = 0; t < frames; ++t)
+            {
+                current = glideStep (current, target, glide);
+                fade = fadeStep (fade, fadeIn);
+                s.current[t] = current;
+                s.fade[t] = fade;
 
-            s.offset[t] = offset;
-            bool decaying = false;
-            offset = filterEnvelopeAfter (offset, offsetStep, decaying);
-            s.decaying[t] = decaying ? 1.0 : 0.0;
+                lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
+                s.lfoPhase[t] = lfo;
+
+                s.rotationPhaseX[t] = x;
+                s.rotationPhaseY[t] = y;
+                x += in.rotationStepX * 1.0;
+                y += in.rotationStepY * 1.0;
+
+                s.offset[t] = offset;
+                bool decaying = false;
+                offset = filterEnvelopeAfter (offset, offsetStep, decaying);
+                s.decaying[t] = decaying ? 1.0 : 0.0;
+            }
         }
 
         v.currentFrequency[lane] = current;
