@@ -98,6 +98,10 @@ start_display() {
   [ -n "$display" ] || fail "Xvfb did not start"
   export DISPLAY=":$display"
 
+  # The lock file and the socket are there before the server listens: on a loaded machine
+  # a client that comes too soon is refused, and twm gives up at once.
+  wait_for 100 xlsatoms -name PRIMARY || fail "Xvfb does not take connections"
+
   # twm asks for a font set of the locale's character sets, which Xvfb's two built-in
   # fonts cannot give in a UTF-8 locale: it would quit at once. In the C locale it runs.
   LC_ALL=C twm > "$work/twm.log" 2>&1 &
