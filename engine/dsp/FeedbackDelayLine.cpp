@@ -1,13 +1,14 @@
 #include "engine/dsp/FeedbackDelayLine.h"
 
 #include "engine/dsp/DspLanes.h"
+#include "engine/dsp/ResidentSamples.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 void feedbackDelayLineInit (FeedbackDelayLine& line)
 {
-    line.buffer = static_cast<float*> (std::calloc ((size_t) feedbackDelayLineCapacity, sizeof (float)));
+    line.buffer = allocateResidentSamples ((size_t) feedbackDelayLineCapacity);
     line.length = 1;
     line.refillRemaining = 0;
     line.outputGain = 1.0f;
