@@ -55,7 +55,7 @@ struct alignas (64) InstrumentVoiceLanes
 // in one go: each stage runs over the span's frames, so that the work of many frames
 // overlaps where a single frame would wait on its own chain of results.
 constexpr int voiceLaneGroup = 8;
-constexpr int voiceSpanFrames = 32;
+constexpr int voiceSpanFrames = 128;
 
 // One group's span: its inputs frame by frame, its samples, and the values its stages pass
 // on (working storage, kept out of the lanes so that a span's arrays stay small and close).
