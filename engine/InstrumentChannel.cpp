@@ -618,10 +618,10 @@ DSP_LANES_DISPATCH
 int InstrumentChannel::processEffectsSpan (int count, float* left, float* right)
 {
     // processEffects frame by frame (less the cut, which the caller knows cannot come), in
-    // stages over all the frames: the equaliser, the delay's filters (both in locals, so in
-    // registers; apart, so that more frames' work overlaps in the processor), each delay line, the width and mix, each chorus line with its sines taken
-    // beforehand, then swap and volume. Every frame meets the same operations in the same
-    // order as in processEffects.
+    // stages over all the frames: the equaliser with the delay's filters a few frames behind
+    // it (in locals, so in registers), each delay line, the width and mix, each chorus line
+    // with its sines taken beforehand, then swap and volume. Every frame meets the same
+    // operations in the same order as in processEffects.
     effectsSilent = false;
     auto& w = *effectsSpan;
 
@@ -631,17 +631,32 @@ int InstrumentChannel::processEffectsSpan (int count, float* left, float* right)
     twoPoleFilterPrepareFast (highPass);
     twoPoleFilterPrepareFast (lowPass);
 
-    for (int t = 0; t < count; ++t)
-    {
+    const auto equalise = [&] (int t) {
         const ThreeBandEqBands bands = threeBandEqProcess (eq, spanSum[t]);
         w.dry[t] = (float) (bands.low * eqLow + bands.mid * eqMid + bands.high * eqHigh);
-    }
-
-    for (int t = 0; t < count; ++t)
-    {
+    };
+    const auto filter = [&] (int t) {
         const float d = w.dry[t];
         w.delayInput[t] = twoPoleFilterApply (lowPass, twoPoleFilterApply (highPass, d) - d);
+    };
+
+    // Each of the two waits on its own chain of results from frame to frame; the filters
+    // follow the equaliser some frames behind in the same loop, so that the two chains
+    // overlap without the processor holding a whole frame's path through both.
+    constexpr int lag = 8;
+    const int lead = std::min (lag, count);
+
+    for (int t = 0; t < lead; ++t)
+        equalise (t);
+
+    for (int t = lag; t < count; ++t)
+    {
+        equalise (t);
+        filter (t - lag);
     }
+
+    for (int t = count - lead; t < count; ++t)
+        filter (t);
 
     equaliser = eq;
     delayHighPass = highPass;
