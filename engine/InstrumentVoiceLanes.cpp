@@ -456,6 +456,16 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
         // the rotations move, and their chains alone make the loop's pace.
         const bool settled = current == target && ! (fade < 1.0f) && (offset == 0.0 || offsetStep == 0.0);
 
+        const auto stepLfoAndRotations = [&] (int t) {
+            lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
+            s.lfoPhase[t] = lfo;
+
+            s.rotationPhaseX[t] = x;
+            s.rotationPhaseY[t] = y;
+            x += in.rotationStepX * 1.0;
+            y += in.rotationStepY * 1.0;
+        };
+
         if (settled)
         {
             for (int t = 0; t < frames; ++t)
@@ -467,15 +477,7 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
             }
 
             for (int t = 0; t < frames; ++t)
-            {
-                lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
-                s.lfoPhase[t] = lfo;
-
-                s.rotationPhaseX[t] = x;
-                s.rotationPhaseY[t] = y;
-                x += in.rotationStepX * 1.0;
-                y += in.rotationStepY * 1.0;
-            }
+                stepLfoAndRotations (t);
         }
         else
         {
@@ -485,14 +487,7 @@ void renderSingle (InstrumentVoiceLanes& v, int lane, int frames, const Instrume
                 fade = fadeStep (fade, fadeIn);
                 s.current[t] = current;
                 s.fade[t] = fade;
-
-                lfo = shapeOscillatorAdvance (follows ? lfoBarPhase[t] : lfo, frequency, inverseSampleRate);
-                s.lfoPhase[t] = lfo;
-
-                s.rotationPhaseX[t] = x;
-                s.rotationPhaseY[t] = y;
-                x += in.rotationStepX * 1.0;
-                y += in.rotationStepY * 1.0;
+                stepLfoAndRotations (t);
 
                 s.offset[t] = offset;
                 bool decaying = false;
