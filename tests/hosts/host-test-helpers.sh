@@ -78,7 +78,7 @@ start_display() {
     candidate=$((200 + ($$ * 7 + attempt * 31) % 700))
     [ -e "/tmp/.X$candidate-lock" ] && continue
     [ -e "/tmp/.X11-unix/X$candidate" ] && continue
-    Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    Xvfb ":$candidate" -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb=$!
     # Two scripts may pick the same number at once: the display is ours only when its
     # lock file names our server.
