@@ -37,8 +37,9 @@ float chorusLineProcess (ChorusLine& line, float x);
 
 // chorusLineProcess in two parts, for a loop over many samples: the modulation of the next
 // `count` samples (each sample's sine, correctly rounded, of the phase before its step,
-// then the step; no sample of the buffer is touched), then, sample by sample with each one's sine, the
-// buffer's part. Inline, so that the loop keeps the line's fields in registers.
+// then the step; no sample of the buffer is touched), then, sample by sample with each
+// one's sine, the buffer's part (chorusLineProcessWithSine, inline, so that a loop keeps
+// the line's fields in registers).
 void chorusLineModulate (ChorusLine& line, int32_t count, float* sines);
 
 // `count` samples through the line with their sines from chorusLineModulate, as as many calls
