@@ -1,6 +1,7 @@
 ; Tavok's Windows installer, made by the Windows build with NSIS (makensis). It installs the
-; VST3 bundle into the common VST3 folder, Tavok.dll into a VST 2 folder the user chooses,
-; and the asset archive, its fonts' licence and the factory presets into the product
+; VST3 bundle into the common VST3 folder, Tavok.dll into a VST 2 folder the user chooses
+; (removing it from the folder an earlier install chose), and the asset archive, its fonts'
+; licence, the instrument's licence (LICENSE.txt) and the factory presets into the product
 ; folder (the common application-data folder, then Morvalden\Tavok). The uninstaller
 ; removes exactly that and leaves "User Presets" alone.
 ;
@@ -77,12 +78,25 @@ Section "Tavok"
   SetOutPath "$COMMONFILES64\VST3\Tavok.vst3"
   File /r "${TAVOK_VST3_BUNDLE}/*"
 
+  ; Installed before into another VST 2 folder: the module there goes, or hosts would keep
+  ; finding the older one and the uninstaller, which knows only the new folder, would leave
+  ; it. Nothing else in that folder is touched.
+  ReadRegStr $0 HKLM "${PRODUCT_KEY}" "VST2Folder"
+  ${If} $0 != ""
+  ${AndIf} $0 != $INSTDIR
+    Delete "$0\Tavok.dll"
+    ${If} ${FileExists} "$0\Tavok.dll"
+      MessageBox MB_OK|MB_ICONEXCLAMATION "The former Tavok.dll in $0 could not be removed. Remove it by hand, or your host will find both." /SD IDOK
+    ${EndIf}
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File "/oname=Tavok.dll" "${TAVOK_VST2_MODULE}"
 
   SetOutPath "$ProductFolder\appdata"
   File "${TAVOK_ASSET_ARCHIVE}"
   File "${TAVOK_FONT_LICENCE}"
+  File "/oname=LICENSE.txt" "${TAVOK_LICENCE}"
 
   ; The factory presets are the product's own and are replaced as a whole, as on Linux;
   ; "User Presets" beside them is never touched.
@@ -114,6 +128,7 @@ Section "Uninstall"
 
   Delete "$INSTDIR\appdata\Assets.mva"
   Delete "$INSTDIR\appdata\Overpass-OFL.txt"
+  Delete "$INSTDIR\appdata\LICENSE.txt"
   RMDir "$INSTDIR\appdata"
   !insertmacro TavokRemoveFactoryPresets "$INSTDIR\Factory Presets"
   Delete "$INSTDIR\${UNINSTALLER}"

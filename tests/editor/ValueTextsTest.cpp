@@ -112,15 +112,54 @@ TEST (ValueTexts, TemplatesGiveEachPopupItsWidth)
         EXPECT_EQ (ValueTexts::textTemplate (c.index), c.text) << "parameter " << c.index;
 }
 
-TEST (ValueTexts, DisplayRangesAreTheParameterTablesAndUnknownIndicesArePercentages)
+TEST (ValueTexts, DisplayRangesAndUnknownIndicesArePercentages)
 {
-    FixedSource source;
+    // Written out, not read from the engine's table, so that a changed range fails here.
+    // Every parameter runs from 0 to 1 except these.
+    const struct
+    {
+        int first, last;
+        float minimum, maximum;
+    } ranges[] = {
+        { 2, 2, 0.0f, 0.92f },
+        { 7, 8, 0.0f, 5.0f },
+        { 13, 13, 0.03f, 2.5f },
+        { 15, 15, 0.03f, 3.0f },
+        { 17, 17, 0.0f, 4.0f },
+        { 19, 19, 0.0f, 0.92f },
+        { 20, 20, 0.0f, 10.0f },
+        { 34, 34, 60.0f, 240.0f },
+        { 35, 35, 0.0f, 0.95f },
+        { 37, 37, 0.0f, 0.8f },
+        { 38, 38, 0.07f, 1.0f },
+        { 41, 41, 0.0f, 0.01f },
+        { 42, 42, 0.0f, 6.0f },
+        { 44, 46, 0.0f, 2.0f },
+        { 48, 48, 0.0f, 0.5f },
+        { 49, 49, 0.0f, 4.0f },
+        { 50, 50, 1.0f, 12.0f },
+        { 53, 54, 0.0f, 5.0f },
+    };
+
     for (int i = 0; i < (int) parameterCount; ++i)
     {
-        EXPECT_EQ (ValueTexts::plainValue (i, 0.0f), parameterTable[i].minimum.f) << i;
-        EXPECT_EQ (ValueTexts::plainValue (i, 1.0f), parameterTable[i].maximum.f) << i;
+        float minimum = 0.0f, maximum = 1.0f;
+        for (const auto& r : ranges)
+        {
+            if (i >= r.first && i <= r.last)
+            {
+                minimum = r.minimum;
+                maximum = r.maximum;
+            }
+        }
+
+        EXPECT_FLOAT_EQ (ValueTexts::plainValue (i, 0.0f), minimum) << "parameter " << i;
+        EXPECT_FLOAT_EQ (ValueTexts::plainValue (i, 1.0f), maximum) << "parameter " << i;
     }
+
     EXPECT_FLOAT_EQ (ValueTexts::plainValue (34, 0.3f), 114.0f);
+
+    FixedSource source;
     EXPECT_EQ (ValueTexts::format (55, 0.5f, source), formatPercent (0.5f));
     EXPECT_EQ (ValueTexts::format (-2, 0.5f, source), formatPercent (0.5f));
 }

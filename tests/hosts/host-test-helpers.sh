@@ -1,8 +1,8 @@
 # Shared by the host test scripts (sourced, not run): a work folder, background processes
-# that are always stopped, failures that show the logs, bounded waiting.
+# that are always stopped, failures that show the logs, bounded waiting, pictures of windows.
 #
 # A script sets `work` with make_work_folder, starts its background processes with
-# `something & started $!`, and calls fail, wait_for and need_tools as it goes.
+# `something & started $!`, and calls fail, wait_for, poll and need_tools as it goes.
 
 pids=""
 
@@ -60,6 +60,69 @@ wait_for() {
     [ "$tries" -gt 0 ] || return 1
     sleep 0.1
   done
+}
+
+# now: the time in seconds, with a fraction. since START: the seconds since a reading of
+# now, to a tenth.
+now() {
+  date +%s.%N
+}
+since() {
+  awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.1f", end - start }'
+}
+
+# poll SECONDS CHECK [ARG...]: runs CHECK every tenth of a second until it succeeds, and
+# fails after SECONDS, or at once when CHECK returns 2 (what it waits for can no longer
+# come). CHECK runs in this shell and leaves what it saw in $seen, for the caller's
+# failure message; $waited holds the seconds it took.
+poll() {
+  limit=$1
+  shift
+  poll_start=$(now)
+  while :; do
+    status=0
+    "$@" || status=$?
+    waited=$(since "$poll_start")
+    [ "$status" -eq 0 ] && return 0
+    [ "$status" -eq 2 ] && return 1
+    awk -v waited="$waited" -v limit="$limit" 'BEGIN { exit !(waited >= limit) }' && return 1
+    sleep 0.1
+  done
+}
+
+# window_has_size WINDOW WIDTHxHEIGHT: the X window has that size; $seen says which it has.
+window_has_size() {
+  size=$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w != "") print w "x" h }')
+  seen="the window is ${size:-gone}"
+  [ "$size" = "$2" ]
+}
+
+# picture_painted WINDOW FILE: takes a picture of the window into FILE; it succeeds when the
+# picture shows the window painted: in more than 64 colours, where a window not yet painted
+# is one (anti-aliased text and artwork give hundreds).
+picture_painted() {
+  rm -f "$2"
+  if ! timeout 10 import -window "$1" "$2" >/dev/null 2>&1; then
+    seen="no picture could be taken of the window"
+    return 1
+  fi
+  colours=$(identify -format %k "$2" 2>/dev/null || echo 0)
+  seen="a picture in $colours colours"
+  [ "$colours" -gt 64 ]
+}
+
+# picture_settled WINDOW FILE [EARLIER.png]: as picture_painted, and only when the picture is
+# the same as the one taken into FILE the time before (the window has stopped changing) and
+# unlike EARLIER.png (what the window showed before, such as the page before).
+picture_settled() {
+  before=$(identify -format %# "$2" 2>/dev/null || true)
+  picture_painted "$1" "$2" || return 1
+  after=$(identify -format %# "$2")
+  if [ -n "${3:-}" ] && [ "$after" = "$(identify -format %# "$3")" ]; then
+    seen="the same picture as $(basename "$3")"
+    return 1
+  fi
+  [ "$after" = "$before" ] || { seen="$seen, still changing"; return 1; }
 }
 
 # display_is_ours NUMBER PID: the X server PID holds display NUMBER and listens on it.

@@ -17,23 +17,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/../hosts/host-test-helpers.sh"
 . "$here/wine-display.sh"
-need_tools timeout xdotool import
+need_tools timeout xdotool import identify
 make_work_folder tavok-windows-editor
 wine_with_display "$prefix"
 
-# An editor window, once it has had a moment to paint; the tests open six in turn.
+# A picture of the first editor window once it is painted; the tests open six in turn, and
+# a window may close before its picture is taken. The shooter says what it saw last.
+editor_painted() {
+  window=$(window_named "Tavok editor")
+  [ -n "$window" ] || { seen="no editor window"; return 1; }
+  picture_painted "$window" "$work/shot.png"
+}
 (
-  tries=600
-  while [ "$tries" -gt 0 ]; do
-    window=$(window_named "Tavok editor")
-    if [ -n "$window" ]; then
-      sleep 0.3
-      timeout 10 import -window "$window" "$work/shot.png" >/dev/null 2>&1 && break
-      rm -f "$work/shot.png"
-    fi
-    sleep 0.1
-    tries=$((tries - 1))
-  done
+  if poll 120 editor_painted; then
+    echo "a painted editor after $waited s" >"$work/shooter.log"
+  else
+    rm -f "$work/shot.png"
+    echo "$seen after $waited s" >"$work/shooter.log"
+  fi
 ) &
 shooter=$!
 started "$shooter"
@@ -48,8 +49,8 @@ timeout 240 wine "$(windows_path "$tests")" --gtest_filter='Formats/HostedEditor
 grep -q '\[  PASSED  \] 2 tests' "$work/editor-tests.log" || fail "not every format ran: $(tail -n 3 "$work/editor-tests.log")"
 
 wait "$shooter" 2>/dev/null || true
-[ -s "$work/shot.png" ] || fail "no screenshot of the editor was taken"
+[ -s "$work/shot.png" ] || fail "no picture of a painted editor: $(cat "$work/shooter.log" 2>/dev/null)"
 mkdir -p "$(dirname "$screenshot")"
 cp "$work/shot.png" "$screenshot"
 wineserver -w
-echo "PASS: the Windows modules' editors open, follow automation and close under Wine ($screenshot)"
+echo "PASS: the Windows modules' editors open, follow automation and close under Wine ($screenshot, $(cat "$work/shooter.log"))"

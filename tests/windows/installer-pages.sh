@@ -13,31 +13,31 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/../hosts/host-test-helpers.sh"
 . "$here/wine-display.sh"
-need_tools timeout xdotool import
+need_tools timeout xdotool import identify
 make_work_folder tavok-installer-pages
 wine_with_display "$prefix"
 
 wine "$(windows_path "$installer")" > "$work/installer.log" 2>&1 &
 started $!
 
-window=""
-tries=300
-while [ -z "$window" ] && [ "$tries" -gt 0 ]; do
+installer_window() {
   window=$(window_named "Tavok Setup")
-  sleep 0.1
-  tries=$((tries - 1))
-done
-[ -n "$window" ] || fail "the installer showed no window"
+  seen="no window named Tavok Setup"
+  [ -n "$window" ]
+}
+poll 30 installer_window || fail "$seen after $waited s"
 
-# page NAME: waits for the page to settle, then keeps a picture of the installer's window.
+# page NAME [PAGE_BEFORE]: keeps a picture of the installer's window once the page is painted
+# and has settled (two pictures in a row alike), and differs from the page before.
 page() {
-  sleep 1.5
-  timeout 10 import -window "$window" "$work/$1.png" >/dev/null 2>&1 || fail "no picture of the $1 page"
+  poll 30 picture_settled "$window" "$work/$1.png" ${2:+"$work/$2.png"} ||
+    fail "no settled picture of the $1 page: $seen after $waited s"
+  echo "The $1 page settled in $waited s"
 }
 
 page licence
 xdotool key --window "$window" Return
-page vst2-folder
+page vst2-folder licence
 
 # Nothing is installed: the installer stops here, with every process of this prefix.
 wineserver -k
