@@ -69,13 +69,23 @@ void LumoraAudioProcessor::handleAsyncUpdate()
     std::optional<SessionPreset> preset;
     {
         const juce::ScopedLock lock (pendingPresetLock);
-        std::swap (preset, pendingPreset);
+        preset = pendingPreset;
     }
 
     if (! preset.has_value() || presetLibrary == nullptr)
         return;
 
     presetLibrary->restoreSessionPreset (*preset);
+
+    // Only now is the library's preset what a session saved meanwhile must name; a newer
+    // restore stays pending for its own update.
+    {
+        const juce::ScopedLock lock (pendingPresetLock);
+
+        if (pendingPreset == preset)
+            pendingPreset.reset();
+    }
+
     sendChangeMessage(); // an open editor shows the restored preset
 }
 
