@@ -1,5 +1,7 @@
 #include "presets/PlatformFiles.h"
 
+#include "presets/PresetNameRule.h"
+
 #ifdef _WIN32
     #ifndef NOMINMAX
         #define NOMINMAX
@@ -8,9 +10,10 @@
     #include <windows.h>
 
     #include <algorithm>
-    #include <cwctype>
     #include <string>
+    #include <string_view>
 #else
+    #include <cerrno>
     #include <cstdio>
     #include <dirent.h>
     #include <fcntl.h>
@@ -37,34 +40,15 @@ std::wstring widen (const char* utf8)
 // Windows opens a device for a path whose last name is a device's, whatever its folder and
 // extension ("C:\Presets\COM1.tavokpreset", "nul .txt"), and for the device namespace
 // "\\.\"; how GetFileType then reports the handle differs between systems, so such paths
-// are refused by name before anything is opened.
-bool namesADevice (const std::wstring& path)
+// are refused by name before anything is opened, by the same rule that refuses such names
+// when a preset is saved.
+bool namesADevice (std::string_view path)
 {
-    if (path.rfind (L"\\\\.\\", 0) == 0 || path.rfind (L"//./", 0) == 0)
+    if (path.rfind ("\\\\.\\", 0) == 0 || path.rfind ("//./", 0) == 0)
         return true;
 
-    const auto nameStart = path.find_last_of (L"\\/:");
-    auto stem = path.substr (nameStart == std::wstring::npos ? 0 : nameStart + 1);
-    stem = stem.substr (0, stem.find (L'.'));
-
-    while (! stem.empty() && stem.back() == L' ')
-        stem.pop_back();
-
-    for (auto& c : stem)
-        c = (wchar_t) towupper (c);
-
-    for (const auto* device : { L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$" })
-        if (stem == device)
-            return true;
-
-    // COM0-COM9 and LPT0-LPT9, the superscript digits one to three included.
-    if (stem.size() == 4 && (stem.compare (0, 3, L"COM") == 0 || stem.compare (0, 3, L"LPT") == 0))
-    {
-        const auto digit = stem[3];
-        return (digit >= L'0' && digit <= L'9') || digit == L'\u00b9' || digit == L'\u00b2' || digit == L'\u00b3';
-    }
-
-    return false;
+    const auto nameStart = path.find_last_of ("\\/:");
+    return PresetNameRule::isDeviceName (path.substr (nameStart == std::string_view::npos ? 0 : nameStart + 1));
 }
 
 struct ScopedHandle
@@ -83,7 +67,7 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 {
     const auto widePath = widen (path);
 
-    if (widePath.empty() || namesADevice (widePath))
+    if (widePath.empty() || namesADevice (path))
         return std::nullopt;
 
     // Opening a folder fails without backup semantics; anything else that is no disk file
@@ -151,6 +135,14 @@ bool renameReplacing (const char* source, const char* target)
     }
 
     return false;
+}
+
+bool renameWithoutReplacing (const char* source, const char* target)
+{
+    const auto from = widen (source), to = widen (target);
+
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
+    return ! from.empty() && ! to.empty() && MoveFileExW (from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
 }
 
 std::vector<std::string> listFolderNames (const char* path)
@@ -242,6 +234,23 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 bool renameReplacing (const char* source, const char* target)
 {
     return std::rename (source, target) == 0;
+}
+
+bool renameWithoutReplacing (const char* source, const char* target)
+{
+    if (::renameat2 (AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+        return true;
+
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+
+    // A file system without that kind of rename: a hard link fails as well when the target
+    // exists, and the source's name is dropped once the target is in place.
+    if (::link (source, target) != 0)
+        return false;
+
+    ::unlink (source);
+    return true;
 }
 
 std::vector<std::string> listFolderNames (const char* path)

@@ -18,6 +18,10 @@ std::optional<size_t> readRegularFile (const char* path, char* buffer, size_t ma
 // file is in place under the target's name or the old one is still there.
 bool renameReplacing (const char* source, const char* target);
 
+// Renames source to target in one step only when no target exists; false, with nothing
+// changed, when one does.
+bool renameWithoutReplacing (const char* source, const char* target);
+
 // The names of the entries of a folder, "." and ".." left out, in no particular order;
 // none when it cannot be read. On Linux they are the bytes the file system holds, which
 // need not be UTF-8; on Windows, names that have no UTF-8 form are left out.

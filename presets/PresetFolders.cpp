@@ -5,17 +5,29 @@
 #include "presets/PresetNameRule.h"
 #include "toolkit/ProductFolder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
 {
-// File systems cap a name at 255 bytes; the length check here only keeps absurd names out.
-constexpr size_t maxFileNameCharacters = 255;
-
-bool isSafeName (const juce::String& name, size_t maxLength)
+bool isSafeName (const juce::String& name)
 {
     // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
-    return PresetNameRule::isSafeFileName (name.toRawUTF8(), maxLength);
+    return PresetNameRule::checkFileName (name.toRawUTF8(), PresetFolders::maxFileNameUnits,
+                                          PresetFolders::maxFileNameUnits)
+               .problem
+           == PresetNameRule::NameProblem::none;
+}
+
+// The units the file system counts in a text (see PresetNameRule::fileSystemUnits).
+size_t unitsOf (const juce::String& text)
+{
+    size_t units = 0;
+
+    for (auto c : text)
+        units += PresetNameRule::fileSystemUnits ((int32_t) c);
+
+    return units;
 }
 
 // The entry called name in folder. Not getChildFile, which takes a name starting with "~"
@@ -45,6 +57,25 @@ bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& data)
     }
 
     return file.getSize() == (juce::int64) data.getSize();
+}
+
+// A temporary file beside the target, named after it: ".<name>.tmp", or ".<name>-2.tmp"
+// up to "-99" while those exist. The name does not end in the preset extension, so a
+// leftover from a crash is never listed as a preset. Nothing when all are taken.
+juce::File temporaryFileFor (const juce::File& target)
+{
+    const auto folder = target.getParentDirectory();
+
+    for (int n = 1; n <= PresetFolders::maxTemporaryNumber; ++n)
+    {
+        const auto name = "." + target.getFileName() + (n == 1 ? juce::String() : "-" + juce::String (n)) + ".tmp";
+        const auto candidate = childOf (folder, name);
+
+        if (! candidate.exists())
+            return candidate;
+    }
+
+    return {};
 }
 }
 
@@ -131,9 +162,53 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     return entries;
 }
 
-bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::String& fileName, const juce::MemoryBlock& data) const
+juce::File PresetFolders::findFileIgnoringCase (const juce::File& folder, const juce::String& fileName)
 {
-    if (data.isEmpty() || ! isSafeName (fileName, maxFileNameCharacters))
+    if (! folder.isDirectory())
+        return {};
+
+    const auto exact = childOf (folder, fileName);
+
+    if (exact.existsAsFile())
+        return exact;
+
+    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
+    {
+        if (! PresetNameRule::isWellFormedUtf8 (name))
+            continue;
+
+        const auto file = childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size()));
+
+        if (file.getFileName().equalsIgnoreCase (fileName) && file.existsAsFile())
+            return file;
+    }
+
+    return {};
+}
+
+size_t PresetFolders::maxNameUnits (const juce::String& relativeFolder, const juce::String& extension) const
+{
+    // The longest name written for a preset is its temporary file: "." + name + "." +
+    // extension + "-99" + ".tmp".
+    const auto overhead = unitsOf ("." + juce::String (maxTemporaryNumber) + "-.tmp." + extension);
+    auto limit = maxFileNameUnits > overhead ? maxFileNameUnits - overhead : 0;
+
+#ifdef _WIN32
+    // Windows takes paths of at most 259 units unless the host opted into longer ones.
+    constexpr size_t maxPathUnits = 259;
+    const auto folderUnits = unitsOf (userBaseFolder.getChildFile (relativeFolder).getFullPathName()) + 1;
+    limit = std::min (limit, maxPathUnits > folderUnits + overhead ? maxPathUnits - folderUnits - overhead : 0);
+#else
+    juce::ignoreUnused (relativeFolder);
+#endif
+
+    return limit;
+}
+
+bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::String& fileName, const juce::MemoryBlock& data,
+                               bool replaceExisting) const
+{
+    if (data.isEmpty() || ! isSafeName (fileName))
         return false;
 
     // Every folder on the way is one plain name: no absolute path, no "..", no empty step.
@@ -143,7 +218,7 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
         folderNames = juce::StringArray::fromTokens (relativeFolder, "/", "");
 
     for (const auto& name : folderNames)
-        if (! isSafeName (name, maxFileNameCharacters))
+        if (! isSafeName (name))
             return false;
 
     // The target must lie in the folder the caller named, below the user base folder.
@@ -175,23 +250,37 @@ bool PresetFolders::writeFile (const juce::String& relativeFolder, const juce::S
             step.createDirectory(); // a failure shows as a failed write below
     }
 
-    return replaceFile (target, data);
+    return replaceExisting ? replaceFile (target, data) : createFile (target, data);
 }
 
 bool PresetFolders::replaceFile (const juce::File& target, const juce::MemoryBlock& data)
+{
+    return placeFile (target, data, true);
+}
+
+bool PresetFolders::createFile (const juce::File& target, const juce::MemoryBlock& data)
+{
+    return placeFile (target, data, false);
+}
+
+bool PresetFolders::placeFile (const juce::File& target, const juce::MemoryBlock& data, bool replaceExisting)
 {
     if (data.isEmpty() || target.getFullPathName().isEmpty() || target.isDirectory())
         return false;
 
     // The old file stays untouched until the new one is complete beside it; the rename
-    // then replaces it in one step. The temporary name does not end in the preset
-    // extension, so a leftover from a crash is never listed as a preset; the temporary
-    // file is deleted when anything fails.
-    const auto folder = target.getParentDirectory();
-    juce::TemporaryFile temporary (target, folder.getNonexistentChildFile ("." + target.getFileName(), ".tmp", false));
+    // then puts it in place in one step. The temporary file is deleted when anything fails.
+    const auto temporaryFile = temporaryFileFor (target);
+
+    if (temporaryFile == juce::File())
+        return false;
+
+    juce::TemporaryFile temporary (target, temporaryFile);
 
     if (! writeWholeFile (temporary.getFile(), data))
         return false;
 
-    return renameReplacing (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
+    const auto from = temporary.getFile().getFullPathName(), to = target.getFullPathName();
+    return replaceExisting ? renameReplacing (from.toRawUTF8(), to.toRawUTF8())
+                           : renameWithoutReplacing (from.toRawUTF8(), to.toRawUTF8());
 }

@@ -38,13 +38,35 @@ public:
     // file as it was and no partial file behind. True only when every byte is in place.
     static bool replaceFile (const juce::File& target, const juce::MemoryBlock& data);
 
+    // The same for a new file only: false, with nothing changed, when the target exists
+    // (also when it appeared while the data was written).
+    static bool createFile (const juce::File& target, const juce::MemoryBlock& data);
+
     // Writes the data as fileName in the relative folder below the user base folder,
-    // creating the folders on the way, through a temporary file that replaces the target
-    // once written whole. Names that would lead anywhere else are refused before anything
-    // is touched. True only when every byte is in place.
-    bool writeFile (const juce::String& relativeFolder, const juce::String& fileName, const juce::MemoryBlock& data) const;
+    // creating the folders on the way, through a temporary file that takes the target's
+    // place once written whole; without replaceExisting a file of that name is never
+    // written over. Names that would lead anywhere else are refused before anything is
+    // touched. True only when every byte is in place.
+    bool writeFile (const juce::String& relativeFolder, const juce::String& fileName, const juce::MemoryBlock& data,
+                    bool replaceExisting = true) const;
+
+    // The file of that name in the folder, in any letter case (the exact name first); the
+    // empty juce::File when there is none.
+    static juce::File findFileIgnoringCase (const juce::File& folder, const juce::String& fileName);
+
+    // The most units (bytes; UTF-16 units on Windows) a name may take so that every file
+    // written for it in the relative folder, "name.extension" and its temporary file, is
+    // one the file system takes.
+    size_t maxNameUnits (const juce::String& relativeFolder, const juce::String& extension) const;
+
+    // What file systems take in one name (bytes; UTF-16 units on Windows), and the highest
+    // number a temporary file's name may carry.
+    static constexpr size_t maxFileNameUnits = 255;
+    static constexpr int maxTemporaryNumber = 99;
 
 private:
+    static bool placeFile (const juce::File& target, const juce::MemoryBlock& data, bool replaceExisting);
+
     const juce::String& groupId; // stored for the host's shared group; not used here
     juce::File rootFolder;
     juce::File userBaseFolder;

@@ -67,6 +67,7 @@ void PresetLibrary::rescanLibrary()
     userBank.index = banks.size();
     banks.add (userBank);
     rescanBank (userBank.index);
+    publishCurrentPreset();
 }
 
 bool PresetLibrary::rescanBank (int b)
@@ -83,6 +84,10 @@ bool PresetLibrary::rescanBank (int b)
         return false;
 
     bank.presets.clear();
+    ++rescanCount;
+
+    const auto currentInThisBank = currentPreset.valid && currentPreset.bank == b;
+    auto currentFound = false;
 
     for (const auto& file : PresetFolders::listFolder (folder, juce::File::findFiles, "*." + fileExtension))
     {
@@ -98,10 +103,19 @@ bool PresetLibrary::rescanBank (int b)
         record.path = file.getFullPathName();
         bank.presets.add (record);
 
-        if (currentPreset.valid && currentPreset.bank == b && currentPreset.name == record.name)
+        if (currentInThisBank && currentPreset.name == record.name)
+        {
             currentPreset = record;
+            currentFound = true;
+        }
     }
 
+    // A current preset whose file is gone keeps its name but no longer stands for a row,
+    // whose place another preset may now hold.
+    if (currentInThisBank && ! currentFound)
+        currentPreset.valid = false;
+
+    publishCurrentPreset();
     return true;
 }
 
@@ -152,21 +166,25 @@ PresetRecord PresetLibrary::findPreset (const juce::String& name, int bank) cons
     return {};
 }
 
+int PresetLibrary::findPresetFile (int bank, const juce::String& path) const
+{
+    for (const auto& record : getPresetsInBank (bank))
+        if (record.path == path)
+            return record.index;
+
+    return -1;
+}
+
 bool PresetLibrary::hasNextPreset() const
 {
-    if (! currentPreset.valid)
-        return false;
+    int bank = 0, index = 0;
+    return findStep (true, bank, index);
+}
 
-    const auto last = banks.size() - 1;
-    const auto c = currentPreset.bank, i = currentPreset.index;
-
-    if (c >= last && i >= getPresetsInBank (last).size() - 1)
-        return false;
-
-    if (c == last - 1 && i >= getPresetsInBank (c).size() - 1 && getPresetsInBank (last).isEmpty())
-        return false;
-
-    return true;
+bool PresetLibrary::hasPreviousPreset() const
+{
+    int bank = 0, index = 0;
+    return findStep (false, bank, index);
 }
 
 //==============================================================================
@@ -237,6 +255,7 @@ bool PresetLibrary::selectPreset (const juce::String& bankName, const juce::Stri
             if (record.name == presetName)
             {
                 currentPreset = record;
+                publishCurrentPreset();
                 return true;
             }
         }
@@ -244,6 +263,7 @@ bool PresetLibrary::selectPreset (const juce::String& bankName, const juce::Stri
 
     currentPreset.valid = false;
     currentPreset.name = presetName;
+    publishCurrentPreset();
     return false;
 }
 
@@ -253,6 +273,7 @@ bool PresetLibrary::selectPresetAt (int bank, int index)
         return false;
 
     currentPreset = banks.getReference (bank).presets.getReference (index);
+    publishCurrentPreset();
     return true;
 }
 
@@ -263,29 +284,36 @@ PresetRecord PresetLibrary::failureRecord()
     return record;
 }
 
-// Where a step from the current preset lands: false when no step is possible. The place
-// may lie in an empty bank, where nothing can be selected.
+// Where a step from the current preset lands: the neighbouring preset of its bank, else
+// the nearest preset of the banks beyond, passing over empty ones. False when there is
+// none, or when the current preset is invalid.
 bool PresetLibrary::findStep (bool forward, int& bank, int& index) const
 {
+    if (! currentPreset.valid || ! juce::isPositiveAndBelow (currentPreset.bank, banks.size()))
+        return false;
+
     const auto c = currentPreset.bank, i = currentPreset.index;
 
-    if (forward)
+    if (forward ? presetExists (c, i + 1) : presetExists (c, i - 1))
     {
-        if (! hasNextPreset())
-            return false;
-
-        const auto atEnd = i == getPresetsInBank (c).size() - 1;
-        bank = atEnd ? c + 1 : c;
-        index = atEnd ? 0 : i + 1;
+        bank = c;
+        index = forward ? i + 1 : i - 1;
         return true;
     }
 
-    if (! currentPreset.valid || (c <= 0 && i <= 0))
-        return false;
+    for (auto b = forward ? c + 1 : c - 1; juce::isPositiveAndBelow (b, banks.size()); b += forward ? 1 : -1)
+    {
+        const auto count = banks.getReference (b).presets.size();
 
-    bank = i > 0 ? c : c - 1;
-    index = i > 0 ? i - 1 : getPresetsInBank (c - 1).size() - 1;
-    return true;
+        if (count > 0)
+        {
+            bank = b;
+            index = forward ? 0 : count - 1;
+            return true;
+        }
+    }
+
+    return false;
 }
 
 PresetRecord PresetLibrary::findStepRecord (bool forward) const
@@ -295,7 +323,7 @@ PresetRecord PresetLibrary::findStepRecord (bool forward) const
     if (! findStep (forward, bank, index))
         return failureRecord();
 
-    return presetExists (bank, index) ? banks.getReference (bank).presets.getReference (index) : currentPreset;
+    return banks.getReference (bank).presets.getReference (index);
 }
 
 PresetRecord PresetLibrary::findNextPreset() const
@@ -315,7 +343,7 @@ PresetRecord PresetLibrary::selectNextPreset()
     if (! findStep (true, bank, index))
         return failureRecord();
 
-    selectPresetAt (bank, index); // unchanged when the step lands in an empty bank
+    selectPresetAt (bank, index);
     return currentPreset;
 }
 
@@ -334,13 +362,63 @@ void PresetLibrary::setCurrentPresetName (const juce::String& name)
 {
     currentPreset.valid = false;
     currentPreset.name = makeDisplayName (name, true);
+    publishCurrentPreset();
 }
 
 //==============================================================================
-bool PresetLibrary::isValidPresetName (const juce::String& name)
+void PresetLibrary::publishCurrentPreset()
+{
+    SessionPreset preset;
+    preset.presetName = currentPreset.name;
+    preset.listed = currentPreset.valid;
+
+    if (currentPreset.valid && juce::isPositiveAndBelow (currentPreset.bank, banks.size()))
+        preset.bankName = banks.getReference (currentPreset.bank).name;
+
+    const juce::ScopedLock lock (sessionPresetLock);
+    sessionPreset = std::move (preset);
+}
+
+SessionPreset PresetLibrary::getSessionPreset() const
+{
+    const juce::ScopedLock lock (sessionPresetLock);
+    return sessionPreset;
+}
+
+void PresetLibrary::restoreSessionPreset (const SessionPreset& preset)
+{
+    if (preset.listed)
+    {
+        selectPreset (preset.bankName, preset.presetName);
+        return;
+    }
+
+    currentPreset.valid = false;
+    currentPreset.name = preset.presetName;
+    publishCurrentPreset();
+}
+
+//==============================================================================
+PresetNameRule::NameCheck PresetLibrary::checkPresetName (const juce::String& name) const
 {
     // Every byte the string holds: its UTF-8 length stops early at some malformed bytes.
-    return PresetNameRule::isSafePresetName (name.toRawUTF8());
+    return PresetNameRule::checkFileName (name.toRawUTF8(), PresetNameRule::maxCharacters,
+                                          folders.maxNameUnits (userFolderName, fileExtension));
+}
+
+bool PresetLibrary::isValidPresetName (const juce::String& name) const
+{
+    return checkPresetName (name).problem == PresetNameRule::NameProblem::none;
+}
+
+juce::File PresetLibrary::findUserPresetFile (const juce::String& name) const
+{
+    juce::File userFolder;
+
+    if (! folders.resolveUserPath (userFolderName, userFolder))
+        return {};
+
+    return PresetFolders::findFileIgnoringCase (userFolder, name + "." + fileExtension);
 }
 
 bool PresetLibrary::isUserBank (int bank) const
@@ -348,32 +426,39 @@ bool PresetLibrary::isUserBank (int bank) const
     return juce::isPositiveAndBelow (bank, banks.size()) && banks.getReference (bank).user;
 }
 
-bool PresetLibrary::savePreset (juce::MemoryBlock& state, const juce::String& name, int bank)
+bool PresetLibrary::savePreset (juce::MemoryBlock& state, const juce::String& name, int bank, bool replaceExisting)
 {
     if (! isUserBank (bank) || ! isValidPresetName (name))
         return false;
 
     // File names are case-sensitive here, preset names are not: a name that differs from
-    // an existing preset only in case saves over that preset's file.
-    const auto existing = findPreset (name, bank);
-    const auto fileName = existing.valid ? juce::File (existing.path).getFileName()
-                                         : name + "." + fileExtension;
+    // an existing preset file only in case saves over that file, found on disk, since
+    // another instance may have written it after the last scan.
+    const auto existing = findUserPresetFile (name);
+
+    if (existing != juce::File() && ! replaceExisting)
+        return false;
+
+    const auto fileName = existing != juce::File() ? existing.getFileName() : name + "." + fileExtension;
 
     addPresetHeader (state);
 
-    if (! folders.writeFile (userFolderName, fileName, state))
+    if (! folders.writeFile (userFolderName, fileName, state, replaceExisting))
         return false;
 
     rescanBank (bank);
 
-    const auto previous = currentPreset;
-    currentPreset = findPreset (existing.valid ? existing.name : name, bank);
+    // Saved means listed: a file that failed the check afterwards leaves the current preset
+    // as the rescan left it.
+    const auto saved = findPreset (makeDisplayName (fileName, true), bank);
 
-    if (currentPreset.valid)
-        return true;
+    if (saved.valid)
+    {
+        currentPreset = saved;
+        publishCurrentPreset();
+    }
 
-    currentPreset = previous;
-    return false;
+    return saved.valid;
 }
 
 bool PresetLibrary::deletePresetFile (int bank, int index)
@@ -382,7 +467,10 @@ bool PresetLibrary::deletePresetFile (int bank, int index)
         return false;
 
     if (currentPreset.bank == bank && currentPreset.index == index)
+    {
         currentPreset.valid = false;
+        publishCurrentPreset();
+    }
 
     if (! presetExists (bank, index))
         return false;

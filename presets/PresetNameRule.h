@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // A preset name becomes a file name in the user's preset folder, so it must name one file
 // there and nothing else, on every system a preset may travel to: a preset saved here may
@@ -89,7 +90,10 @@ inline bool equalsIgnoringAsciiCase (std::string_view a, std::string_view b)
     return true;
 }
 
-// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 name devices on Windows, also with an extension.
+// Names that Windows opens as a device rather than a file, also with an extension or
+// trailing spaces, in any letter case: CON, PRN, AUX, NUL, CONIN$, CONOUT$, and COM and
+// LPT followed by a digit 0-9 or a superscript one, two or three. The one rule for what
+// is saved and what is read, so that no preset is written that Windows would never list.
 inline bool isDeviceName (std::string_view name)
 {
     auto stem = name.substr (0, name.find ('.'));
@@ -97,16 +101,16 @@ inline bool isDeviceName (std::string_view name)
     while (! stem.empty() && stem.back() == ' ')
         stem.remove_suffix (1);
 
-    for (auto device : { "CON", "PRN", "AUX", "NUL" })
+    for (auto device : { "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$" })
         if (equalsIgnoringAsciiCase (stem, device))
             return true;
 
-    if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9')
-        for (auto device : { "COM", "LPT" })
-            if (equalsIgnoringAsciiCase (stem.substr (0, 3), device))
-                return true;
+    if (stem.size() < 4 || ! (equalsIgnoringAsciiCase (stem.substr (0, 3), "COM") || equalsIgnoringAsciiCase (stem.substr (0, 3), "LPT")))
+        return false;
 
-    return false;
+    const auto digit = stem.substr (3);
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xc2\xb9" || digit == "\xc2\xb2"
+           || digit == "\xc2\xb3";
 }
 
 // Characters that no Windows file name may hold, besides the separators and control
@@ -128,33 +132,88 @@ inline bool isReservedCharacter (int32_t cp)
     }
 }
 
-// True when the UTF-8 text names one file in a folder: not empty, at most maxLength
-// characters, no "/" or "\", none of : * ? " < > |, no NUL or other control character,
-// not "." or "..", no leading or trailing space or dot, and not a Windows device name.
-inline bool isSafeFileName (std::string_view name, size_t maxLength)
+// What keeps a text from naming one file in a folder.
+enum class NameProblem
+{
+    none,
+    empty,
+    spaceAtEdge,       // a leading or trailing space
+    dotAtEdge,         // a leading or trailing dot, "." and ".." among them
+    unusableCharacter, // "/", "\", : * ? " < > |, a control character, or malformed UTF-8
+    deviceName,
+    tooLong
+};
+
+struct NameCheck
+{
+    NameProblem problem = NameProblem::none;
+    int32_t character = 0; // the unusable character; -1 for malformed UTF-8
+    size_t excess = 0;     // for a name too long: how many characters to take off its end
+};
+
+// The units a file system counts in a name: UTF-16 units on Windows, bytes elsewhere.
+inline size_t fileSystemUnits (int32_t cp)
+{
+#ifdef _WIN32
+    return cp > 0xFFFF ? 2 : 1;
+#else
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2
+                       : cp < 0x10000 ? 3
+                                      : 4;
+#endif
+}
+
+// Checks a UTF-8 name for one file: not empty, no leading or trailing space or dot, no
+// "/" or "\", none of : * ? " < > |, no control character, not a Windows device name,
+// at most maxCharacters characters and maxUnits file-system units (see fileSystemUnits).
+inline NameCheck checkFileName (std::string_view name, size_t maxCharacters, size_t maxUnits)
 {
     if (name.empty())
-        return false;
+        return { NameProblem::empty };
 
     const auto first = name.front(), last = name.back();
 
-    if (first == ' ' || first == '.' || last == ' ' || last == '.')
-        return false; // also refuses "." and ".."
+    if (first == ' ' || last == ' ')
+        return { NameProblem::spaceAtEdge };
 
-    size_t characters = 0;
+    if (first == '.' || last == '.')
+        return { NameProblem::dotAtEdge };
+
+    std::vector<size_t> units;
 
     for (size_t pos = 0; pos < name.size();)
     {
         const auto cp = nextCodePoint (name, pos);
 
+        // Malformed UTF-8 is -1 and lands here too.
         if (cp < 0x20 || cp == '/' || cp == '\\' || (cp >= 0x7F && cp <= 0x9F) || isReservedCharacter (cp))
-            return false; // malformed UTF-8 is -1 and lands here too
+            return { NameProblem::unusableCharacter, cp };
 
-        if (++characters > maxLength)
-            return false;
+        units.push_back (fileSystemUnits (cp));
     }
 
-    return ! isDeviceName (name);
+    if (isDeviceName (name))
+        return { NameProblem::deviceName };
+
+    size_t total = 0;
+
+    for (auto u : units)
+        total += u;
+
+    size_t excess = 0;
+
+    while (units.size() - excess > maxCharacters || total > maxUnits)
+        total -= units[units.size() - ++excess];
+
+    if (excess > 0)
+        return { NameProblem::tooLong, 0, excess };
+
+    return {};
+}
+
+inline bool isSafeFileName (std::string_view name, size_t maxLength)
+{
+    return checkFileName (name, maxLength, SIZE_MAX).problem == NameProblem::none;
 }
 
 // A name the user gives a preset: a safe file name of at most 128 characters.

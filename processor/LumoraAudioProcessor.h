@@ -2,17 +2,21 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "presets/SessionPreset.h"
+
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class PresetLibrary;
 
 // The maker's processor base: one output bus "Output" (stereo by default, mono accepted
 // where the product allows it), no input, one host program, host state through the
-// product's state block writer and reader, and the two peak levels the editor's meters
-// show.
+// product's state block writer and reader followed by the current preset's name, and the
+// two peak levels the editor's meters show.
 class LumoraAudioProcessor : public juce::AudioProcessor,
-                             public juce::ChangeBroadcaster
+                             public juce::ChangeBroadcaster,
+                             private juce::AsyncUpdater
 {
 public:
     LumoraAudioProcessor();
@@ -64,7 +68,14 @@ protected:
     void createPresetLibrary();
 
 private:
+    // The library lives on the message thread; a session restored on another thread
+    // reaches it there, and until then is what a session saved meanwhile names.
+    void restoreSessionPreset (const SessionPreset& preset);
+    void handleAsyncUpdate() override;
+
     std::unique_ptr<PresetLibrary> presetLibrary;
+    juce::CriticalSection pendingPresetLock;
+    std::optional<SessionPreset> pendingPreset;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoraAudioProcessor)
 };

@@ -1,5 +1,15 @@
 #include "presets/browser/JucePresetFileChooser.h"
 
+namespace
+{
+// Shared by every instance of the instrument in the process, on the message thread.
+juce::File& lastChosenFolder()
+{
+    static juce::File folder;
+    return folder;
+}
+}
+
 JucePresetFileChooser::JucePresetFileChooser (juce::String fileExtension) : extension (std::move (fileExtension)) {}
 
 // Destroying JUCE's chooser closes its dialogue and drops the callback.
@@ -34,17 +44,37 @@ juce::String JucePresetFileChooser::makeFilter (const juce::String& ext, bool sy
     return "*." + ext;
 }
 
+juce::File JucePresetFileChooser::getStartingFolder()
+{
+    if (lastChosenFolder().isDirectory())
+        return lastChosenFolder();
+
+#if JUCE_WINDOWS
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+#else
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+#endif
+}
+
+void JucePresetFileChooser::rememberChoice (const juce::File& chosen)
+{
+    if (chosen != juce::File())
+        lastChosenFolder() = chosen.getParentDirectory();
+}
+
 void JucePresetFileChooser::launch (const juce::String& title, int flags, Callback done)
 {
     // A chooser still open is closed: its callback never comes.
     chooser.reset();
 
     const auto filter = makeFilter (extension, juce::FileChooser::isPlatformDialogAvailable());
-    chooser = std::make_unique<juce::FileChooser> (title, juce::File(), filter, true, false, nullptr);
+    chooser = std::make_unique<juce::FileChooser> (title, getStartingFolder(), filter, true, false, nullptr);
 
     // The chooser is kept until the next one or this object's end: JUCE still holds it
     // while the callback runs.
     chooser->launchAsync (flags, [done = std::move (done)] (const juce::FileChooser& fc) {
+        rememberChoice (fc.getResult());
+
         if (done)
             done (fc.getResult());
     });

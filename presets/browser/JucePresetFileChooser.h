@@ -22,6 +22,12 @@ public:
     // use understands it.
     static juce::String makeFilter (const juce::String& extension, bool systemDialogue);
 
+    // Where the next chooser opens: the folder of the last file chosen in this process,
+    // while it exists, else the user's documents folder (home on Linux); never the
+    // program's working folder. rememberChoice notes a chosen file's folder.
+    static juce::File getStartingFolder();
+    static void rememberChoice (const juce::File& chosen);
+
 private:
     void launch (const juce::String& title, int flags, Callback done);
 

@@ -2,13 +2,15 @@
 
 #include "presets/browser/BrowserAssets.h"
 
-PMList::Item::Item (PMListItemDelegate* owner, juce::Font f, juce::String text, int itemId, bool trash, bool isSelected)
+PMList::Item::Item (PMListItemDelegate* owner, juce::Font f, juce::String text, int itemId, bool trash, bool isSelected,
+                    bool choosable)
     : font (std::move (f)),
       itemDelegate (owner),
       name (std::move (text)),
       id (itemId),
       hasTrashButton (trash),
-      selected (isSelected)
+      selected (isSelected),
+      choosableWhenSelected (choosable)
 {
     font.setHeight (13.0f);
 
@@ -55,7 +57,8 @@ void PMList::Item::mouseUp (const juce::MouseEvent& event)
     // A press during which the list scrolled by 2 pixels or more was a scroll, not a choice.
     const auto scrolled = std::abs (pressListY - listPosition()) >= 2;
 
-    if (getLocalBounds().contains (event.getPosition()) && ! selected && ! scrolled && itemDelegate != nullptr)
+    if (getLocalBounds().contains (event.getPosition()) && (! selected || choosableWhenSelected) && ! scrolled
+        && itemDelegate != nullptr)
     {
         // Choosing a row may rebuild the list this row belongs to.
         juce::Component::SafePointer<Item> self (this);
@@ -106,7 +109,7 @@ PMList::~PMList()
 void PMList::addItem (juce::String name, int id, bool hasTrashButton, bool selected)
 {
     font.setHeight (13.0f);
-    items.push_back (std::make_unique<Item> (this, font, std::move (name), id, hasTrashButton, selected));
+    items.push_back (std::make_unique<Item> (this, font, std::move (name), id, hasTrashButton, selected, selectedRowsChoosable));
     addAndMakeVisible (*items.back());
 }
 

@@ -24,7 +24,9 @@ public:
                  public PMSimpleButton::Delegate
     {
     public:
-        Item (PMListItemDelegate* owner, juce::Font font, juce::String name, int id, bool hasTrashButton, bool selected);
+        // A row that is choosableWhenSelected reports a click also while it is selected.
+        Item (PMListItemDelegate* owner, juce::Font font, juce::String name, int id, bool hasTrashButton, bool selected,
+              bool choosableWhenSelected);
 
         void setSelected (bool shouldBeSelected);
         bool isSelected() const { return selected; }
@@ -52,7 +54,7 @@ public:
         PMSimpleButton trashButton;
         juce::String name;
         int id;
-        bool hasTrashButton, selected;
+        bool hasTrashButton, selected, choosableWhenSelected;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Item)
     };
@@ -68,6 +70,9 @@ public:
     void clearItems();
     // Selects the rows with that id and no other; an id no row has clears the selection.
     void setSelectedItem (int id);
+    // Whether a click on the selected row is reported (for rows added afterwards); by
+    // default it is ignored.
+    void setSelectedRowsChoosable (bool choosable) { selectedRowsChoosable = choosable; }
 
     int getNumItems() const { return (int) items.size(); }
     Item* getItem (int index) const;
@@ -84,6 +89,7 @@ private:
     juce::Font font;
     int listType;
     Delegate* delegate;
+    bool selectedRowsChoosable = false;
     std::vector<std::unique_ptr<Item>> items;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PMList)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/PresetNameRule.h"
 #include "presets/PresetRecord.h"
 #include "presets/browser/PMSimpleButton.h"
 #include "presets/browser/PMTextInput.h"
@@ -8,8 +9,9 @@
 
 // Asks for the name under which the current sound is saved in the user bank. It holds the
 // state block to be saved from open until a commit, a cancel or the browser's closing.
-// Save is offered only for a name the preset library can save; a name that is already a
-// preset of the bank (in any letter case) offers Overwrite instead.
+// Save is offered only for a name the preset library can save, and one line under the box
+// says why a name cannot be saved; a name that is already a preset of the bank (in any
+// letter case, listed or on disk) offers Overwrite instead. Save never writes over a file.
 class PMSaveAs : public juce::Component,
                  public PMSimpleButton::Delegate,
                  public juce::TextEditor::Listener
@@ -20,9 +22,12 @@ public:
     public:
         virtual ~Delegate() = default;
         virtual bool presetNameExists (int bank, const juce::String& name) = 0;
+        // Why the name cannot be saved, or no problem.
+        virtual PresetNameRule::NameCheck checkPresetName (const juce::String& name) = 0;
         virtual void closeSaveAs() = 0;
-        // The dialogue keeps the state block and releases it after this returns.
-        virtual void commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state) = 0;
+        // The dialogue keeps the state block and releases it after this returns. Only
+        // Overwrite asks to replace an existing file.
+        virtual void commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state, bool replaceExisting) = 0;
     };
 
     explicit PMSaveAs (Delegate* delegate);
@@ -35,6 +40,12 @@ public:
     void releaseState();
 
     bool holdsState() const { return state != nullptr; }
+    // Why Save is disabled, as the line under the box shows it; empty while it is enabled
+    // or Overwrite is offered.
+    const juce::String& getReason() const { return reason; }
+
+    // The line that tells why a name cannot be saved.
+    static juce::String describeNameProblem (const juce::String& name, const PresetNameRule::NameCheck& check);
     PMTextInput& getNameInput() { return nameInput; }
     PMSimpleButton& getCancelButton() { return cancelButton; }
     PMSimpleButton& getSaveButton() { return saveButton; }
@@ -51,10 +62,13 @@ public:
     void textEditorFocusLost (juce::TextEditor&) override {}
 
 private:
-    void commit();
+    void commit (bool replaceExisting);
     void cancel();
+    juce::Rectangle<float> getReasonArea() const;
 
     juce::Image headingImage;
+    juce::Font reasonFont;
+    juce::String reason;
     PMTextInput nameInput;
     Delegate* delegate;
     std::unique_ptr<juce::MemoryBlock> state;

@@ -22,11 +22,6 @@ double presetListWidth (double w)
 {
     return (w - 32.0) * 0.6 - 26.0;
 }
-
-bool sameRecord (const PresetRecord& a, const PresetRecord& b)
-{
-    return a.bank == b.bank && a.index == b.index;
-}
 } // namespace
 
 void PresetManagerView::Background::mouseDown (const juce::MouseEvent&)
@@ -61,6 +56,9 @@ PresetManagerView::PresetManagerView (PresetLibrary* presetLibrary, juce::Compon
         for (const auto& bank : library->getBanks())
             bankList.addItem (bank.name, bank.index, false, bank.index == current.bank);
 
+    // A click on the current preset's row loads it again: the way back to the stored sound
+    // after edits.
+    presetList.setSelectedRowsChoosable (true);
     bankViewport.setList (&bankList);
     presetViewport.setList (&presetList);
     addAndMakeVisible (bankViewport);
@@ -120,16 +118,21 @@ void PresetManagerView::selectBank (int bank)
         bankViewport.scrollToShowRow (bank);
     }
 
-    const auto records = library->getPresetsInBank (bank);
+    // Each row stands for the record it shows: its id is the record's place in
+    // shownPresets, and the record is looked up by its file when the row is used.
+    shownPresets = library->getPresetsInBank (bank);
+    shownRescanCount = library->getRescanCount();
     const auto current = library->getCurrentPreset();
 
     presetList.clearItems();
 
-    for (const auto& record : records)
-        presetList.addItem (record.name, record.index, record.user,
-                            bank == current.bank && record.index == current.index && current.valid);
+    for (int row = 0; row < shownPresets.size(); ++row)
+    {
+        const auto& record = shownPresets.getReference (row);
+        presetList.addItem (record.name, row, record.user, isCurrentPreset (record, current));
+    }
 
-    showPreset (library->getCurrentPreset());
+    showPreset (current);
 
     presetViewport.updateContent (bank == old);
     presetList.resized();
@@ -137,6 +140,49 @@ void PresetManagerView::selectBank (int bank)
     // In another bank, the marked preset is brought into view.
     if (bank != old && bank == current.bank && current.valid)
         presetViewport.scrollToShowRow (current.index);
+}
+
+bool PresetManagerView::isCurrentPreset (const PresetRecord& record, const PresetRecord& current) const
+{
+    return current.valid && current.bank == shownBank && current.path == record.path;
+}
+
+void PresetManagerView::markCurrentPreset (bool scrollIntoView)
+{
+    const auto current = library != nullptr ? library->getCurrentPreset() : PresetRecord();
+    int marked = -1;
+
+    for (int row = 0; row < shownPresets.size(); ++row)
+        if (isCurrentPreset (shownPresets.getReference (row), current))
+            marked = row;
+
+    presetList.setSelectedItem (marked);
+
+    if (marked >= 0 && scrollIntoView)
+        presetViewport.scrollToShowRow (marked);
+}
+
+void PresetManagerView::showListsAsScanned()
+{
+    if (library != nullptr && library->getRescanCount() != shownRescanCount)
+        selectBank (shownBank);
+}
+
+void PresetManagerView::rescanUserBank()
+{
+    if (library == nullptr)
+        return;
+
+    library->rescanBank (library->getUserBankIndex());
+    showListsAsScanned();
+}
+
+int PresetManagerView::findRowPreset (int row) const
+{
+    if (library == nullptr || ! juce::isPositiveAndBelow (row, shownPresets.size()))
+        return -1;
+
+    return library->findPresetFile (shownBank, shownPresets.getReference (row).path);
 }
 
 void PresetManagerView::showPreset (const PresetRecord& record)
@@ -169,6 +215,9 @@ void PresetManagerView::openBrowser()
     if (parent == nullptr)
         return;
 
+    // Another instance may have saved or deleted user presets since the last scan.
+    rescanUserBank();
+
     background.setBounds (0, 0, parent->getWidth(), parent->getHeight());
     parent->addAndMakeVisible (background);
     parent->addAndMakeVisible (this);
@@ -182,20 +231,20 @@ void PresetManagerView::stepTo (const PresetRecord& record)
     if (library == nullptr || delegate == nullptr || ! record.valid)
         return;
 
-    // A step that cannot move (the next bank is empty) would only reload the current
-    // preset and throw away the user's changes to it.
-    if (sameRecord (record, library->getCurrentPreset()))
-        return;
-
     if (! delegate->loadPreset (record.bank, record.index))
         return;
 
     library->selectPresetAt (record.bank, record.index);
 
     if (record.bank != shownBank)
+    {
         selectBank (record.bank); // the preset list is rebuilt with the new preset marked
+    }
     else
+    {
         showPreset (library->getCurrentPreset());
+        markCurrentPreset (true); // the step may lead out of sight
+    }
 }
 
 void PresetManagerView::showNextPreset()
@@ -217,11 +266,7 @@ bool PresetManagerView::hasNextPreset()
 
 bool PresetManagerView::hasPreviousPreset()
 {
-    if (library == nullptr)
-        return false;
-
-    const auto current = library->getCurrentPreset();
-    return current.valid && (current.bank > 0 || current.index > 0);
+    return library != nullptr && library->hasPreviousPreset();
 }
 
 //==============================================================================
@@ -253,33 +298,49 @@ void PresetManagerView::listItemChosen (int listType, int id)
         return;
     }
 
-    if (library == nullptr || delegate == nullptr)
+    if (library == nullptr || delegate == nullptr || ! juce::isPositiveAndBelow (id, shownPresets.size()))
         return;
 
-    if (delegate->loadPreset (shownBank, id))
+    const auto index = findRowPreset (id);
+
+    if (index >= 0 && delegate->loadPreset (shownBank, index))
     {
-        library->selectPresetAt (shownBank, id);
+        library->selectPresetAt (shownBank, index);
         showPreset (library->getCurrentPreset());
     }
     else
     {
-        showFailure ("Could not load \"", library->getPresetName (shownBank, id), "\".");
+        showFailure ("Could not load \"", shownPresets.getReference (id).name, "\".");
     }
+
+    // The marked row is the current preset's, whether or not the chosen one loaded.
+    markCurrentPreset (false);
 }
 
 void PresetManagerView::listItemDeleteRequested (int listType, int id)
 {
-    if (listType != presetListType || library == nullptr)
+    if (listType != presetListType || library == nullptr || ! juce::isPositiveAndBelow (id, shownPresets.size()))
         return;
 
     failureLine.hide();
-    deleteDialogue.show ("Delete preset?", library->getPresetName (shownBank, id), shownBank, id);
+    pendingDeletion = shownPresets.getReference (id);
+    deleteDialogue.show ("Delete preset?", pendingDeletion.name, shownBank, id);
 }
 
-void PresetManagerView::dialogueAnswered (int result, int bank, int index)
+void PresetManagerView::dialogueAnswered (int result, int bank, int)
 {
-    if (result == 1 && delegate != nullptr)
+    if (result != 1 || delegate == nullptr || library == nullptr)
+        return;
+
+    // The preset the dialogue named, wherever a rescan has put it since.
+    const auto index = library->findPresetFile (bank, pendingDeletion.path);
+
+    if (index >= 0)
         delegate->deletePreset (bank, index);
+    else
+        showFailure ("Could not delete \"", pendingDeletion.name, "\": it is no longer there.");
+
+    showListsAsScanned();
 }
 
 //==============================================================================
@@ -289,6 +350,7 @@ void PresetManagerView::saveAsClicked()
         return;
 
     failureLine.hide();
+    rescanUserBank(); // so that a name saved elsewhere meanwhile offers Overwrite
     const auto current = library->getCurrentPreset();
     saveAsDialogue.open (library->getUserBankIndex(), current, delegate->getCurrentState());
     addAndMakeVisible (saveAsDialogue);
@@ -303,8 +365,12 @@ void PresetManagerView::saveClicked()
     const auto current = library->getCurrentPreset();
     auto state = delegate->getCurrentState();
 
-    // The file is written over at once; the lists and the bar stay as they are.
-    if (state == nullptr || ! library->savePreset (*state, current.name, current.bank))
+    // The file is written over at once. Saving rescans the bank, whose rows may then stand
+    // for other places (another instance may have saved meanwhile): they are built again.
+    const auto saved = state != nullptr && library->savePreset (*state, current.name, current.bank);
+    showListsAsScanned();
+
+    if (! saved)
         showFailure ("Could not save \"", current.name, "\".");
 }
 
@@ -327,8 +393,21 @@ void PresetManagerView::exportClicked()
 //==============================================================================
 bool PresetManagerView::presetNameExists (int bank, const juce::String& name)
 {
-    // The library's own lookup: a name that differs only in letter case is that preset.
-    return library != nullptr && library->findPreset (name, bank).valid;
+    // The library's own lookup, where a name that differs only in letter case is that
+    // preset, and the disk, where another instance may have saved it since the last scan.
+    if (library == nullptr)
+        return false;
+
+    return library->findPreset (name, bank).valid
+           || (bank == library->getUserBankIndex() && library->findUserPresetFile (name) != juce::File());
+}
+
+PresetNameRule::NameCheck PresetManagerView::checkPresetName (const juce::String& name)
+{
+    if (library == nullptr)
+        return { PresetNameRule::NameProblem::empty };
+
+    return library->checkPresetName (name);
 }
 
 void PresetManagerView::closeSaveAs()
@@ -336,12 +415,12 @@ void PresetManagerView::closeSaveAs()
     removeChildComponent (&saveAsDialogue);
 }
 
-void PresetManagerView::commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state)
+void PresetManagerView::commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state, bool replaceExisting)
 {
     if (library == nullptr)
         return;
 
-    const auto saved = library->savePreset (state, name, bank);
+    const auto saved = library->savePreset (state, name, bank, replaceExisting);
     removeChildComponent (&saveAsDialogue);
     selectBank (bank);
 

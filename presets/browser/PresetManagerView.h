@@ -115,14 +115,23 @@ public:
 
     // PMSaveAs::Delegate
     bool presetNameExists (int bank, const juce::String& name) override;
+    PresetNameRule::NameCheck checkPresetName (const juce::String& name) override;
     void closeSaveAs() override;
-    void commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state) override;
+    void commitSaveAs (int bank, const juce::String& name, juce::MemoryBlock& state, bool replaceExisting) override;
 
     // PMModalDialogue::Delegate
     void dialogueAnswered (int result, int bank, int index) override;
 
 private:
     void stepTo (const PresetRecord& record);
+    bool isCurrentPreset (const PresetRecord& record, const PresetRecord& current) const;
+    // Marks the current preset's row, or none when the current preset is not shown.
+    void markCurrentPreset (bool scrollIntoView);
+    // Builds the preset list again when the library rescanned since it was built.
+    void showListsAsScanned();
+    void rescanUserBank();
+    // The library's index of the preset a row shows; -1 when it is no longer listed.
+    int findRowPreset (int row) const;
 
     PMModalDialogue deleteDialogue;
     PMSaveAs saveAsDialogue;
@@ -139,6 +148,9 @@ private:
     PMPanel panel;
     PMFailureLine failureLine;
     int shownBank = -1;
+    juce::Array<PresetRecord> shownPresets; // the records the preset list's rows show
+    int shownRescanCount = -1;              // the library's rescan count when they were taken
+    PresetRecord pendingDeletion;           // the preset the delete dialogue names
     PresetLibrary* library = nullptr;
     juce::Component* parent = nullptr;
     juce::Image categoryHeading, presetHeading;

@@ -270,6 +270,13 @@ int run (const juce::StringArray& args)
             v.getSaveAsDialogue().getNameInput().setText ("Bass: Deep", false);
             v.getSaveAsDialogue().validateName();
         });
+        renderer.render (*layout, "save-as-name-too-long", [&] (PresetManagerView& v, Library& library) {
+            open (v, library);
+            v.saveAsClicked();
+            v.getSaveAsDialogue().getNameInput().setText (
+                juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\x9c"), 120), false);
+            v.getSaveAsDialogue().validateName();
+        });
         renderer.render (*layout, "delete", [&] (PresetManagerView& v, Library& library) {
             openUser (v, library);
             v.getPresetList().itemDeleteRequested (1);

@@ -163,6 +163,15 @@ TEST_F (WidgetsTest, AListSelectsBeforeItsOwnerActsAndIgnoresScrollsAndTheSelect
 
     list.setSelectedItem (-1);
     EXPECT_FALSE (two.isSelected());
+
+    // A list whose selected row may be chosen again (the preset list: a click reloads).
+    list.clearItems();
+    list.setSelectedRowsChoosable (true);
+    list.addItem ("One", 0, false, true);
+    list.resized();
+    press (*list.getItem (0), 10, 10);
+    release (*list.getItem (0), 10, 10);
+    EXPECT_EQ (calls.take(), "chosen 1 0 selected 0");
 }
 
 TEST_F (WidgetsTest, AnEmptyListSaysSoInTheMiddle)

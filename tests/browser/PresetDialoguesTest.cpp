@@ -26,6 +26,8 @@ protected:
         dialogue.textEditorTextChanged (dialogue.getNameInput());
     }
 
+    juce::String failure() { return view().getFailureLine().isVisible() ? view().getFailureLine().getText() : juce::String(); }
+
     // "save", "save disabled" or "overwrite": what the dialogue offers.
     static std::string offer (PMSaveAs& dialogue)
     {
@@ -91,7 +93,7 @@ TEST_F (DialoguesTest, SaveAsOffersExactlyWhatTheLibraryCanSave)
     {
         type (dialogue, c.name);
         EXPECT_EQ (offer (dialogue), c.offered) << c.name;
-        EXPECT_EQ (offer (dialogue) == "save", PresetLibrary::isValidPresetName (c.name) && c.name.length() >= 2
+        EXPECT_EQ (offer (dialogue) == "save", library->isValidPresetName (c.name) && c.name.length() >= 2
                                                    && ! library->findPreset (c.name, library->getUserBankIndex()).valid)
             << c.name;
     }
@@ -102,6 +104,90 @@ TEST_F (DialoguesTest, SaveAsOffersExactlyWhatTheLibraryCanSave)
     click (dialogue.getSaveButton());
     EXPECT_TRUE (dialogue.holdsState());
     EXPECT_EQ (folder.user().getNumberOfChildFiles (juce::File::findFiles), 2);
+}
+
+// Every name the dialogue offers Save for saves, is listed and loads back; every name it
+// refuses says why, on the line under the box.
+TEST_F (DialoguesTest, EveryNameOfferedSavesAndEveryRefusedOneSaysWhy)
+{
+    build();
+    auto& dialogue = view().getSaveAsDialogue();
+    const auto user = library->getUserBankIndex();
+    const auto utf8 = [] (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); };
+    const auto kanji = utf8 ("\xe6\x97\xa5"), umlaut = utf8 ("\xc3\x9c"), smile = utf8 ("\xf0\x9f\x98\x80");
+
+    struct Case
+    {
+        juce::String name;
+        juce::String reason; // empty: Save is offered
+    };
+
+    const Case cases[] = {
+        { "", "Type a name for the preset." },
+        { "A", "A name needs two characters or more." },
+        { " Lead", "A name cannot begin or end with a space." },
+        { "Lead.", "A name cannot begin or end with a dot." },
+        { "..", "A name cannot begin or end with a dot." },
+        { "sub/name", "A name cannot hold \"/\"." },
+        { "back\\slash", "A name cannot hold \"\\\"." },
+        { "Bass: Deep", "A name cannot hold \":\"." },
+        { "Pipe|Dream", "A name cannot hold \"|\"." },
+        { juce::String ("tab\there"), "A name cannot hold tabs or other control characters." },
+        { "CON", "\"CON\" is kept by Windows for a device." },
+        { "lpt0", "\"lpt0\" is kept by Windows for a device." },
+        { "COM0.mid", "\"COM0\" is kept by Windows for a device." },
+        { utf8 ("COM\xc2\xb9"), utf8 ("\"COM\xc2\xb9\" is kept by Windows for a device.") },
+        { utf8 ("LPT\xc2\xb3"), utf8 ("\"LPT\xc2\xb3\" is kept by Windows for a device.") },
+        { "CONIN$", "\"CONIN$\" is kept by Windows for a device." },
+        { "conout$ .x", "\"conout$\" is kept by Windows for a device." },
+        { juce::String::repeatedString ("a", 129), "Too long: take off 1 character." },
+        { juce::String::repeatedString (kanji, 80), "Too long: take off 2 characters." },
+        { juce::String::repeatedString (umlaut, 120), "Too long: take off 3 characters." },
+        { juce::String::repeatedString (smile, 59), "Too long: take off 1 character." },
+        { "Ab", "" },
+        { "COM10", "" },
+        { "Console", "" },
+        { "Take 2.5", "" },
+        { "~Pad", "" },
+        { juce::String::repeatedString ("a", 128), "" },
+        { juce::String::repeatedString (kanji, 78), "" },
+        { juce::String::repeatedString (umlaut, 117), "" },
+        { juce::String::repeatedString (smile, 58), "" },
+    };
+
+    float value = 0.0f;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        // The dialogue takes the sound as it opens.
+        value += 1.0f / 64.0f;
+        processor->getParameters()[0]->setValueNotifyingHost (value);
+        view().closeSaveAs();
+        openSaveAs();
+        type (dialogue, c.name);
+        EXPECT_EQ (dialogue.getReason(), c.reason);
+
+        if (c.reason.isNotEmpty())
+        {
+            EXPECT_EQ (offer (dialogue), "save disabled");
+            continue;
+        }
+
+        ASSERT_EQ (offer (dialogue), "save");
+        click (dialogue.getSaveButton());
+        EXPECT_EQ (failure(), "");
+
+        const auto saved = library->findPreset (c.name, user);
+        ASSERT_TRUE (saved.valid);
+        EXPECT_EQ (saved.name, c.name);
+        EXPECT_EQ (rows (view().getPresetList()).contains (c.name + "*"), true);
+
+        processor->getParameters()[0]->setValueNotifyingHost (0.0f);
+        choosePreset (saved.index);
+        EXPECT_EQ (processor->getParameters()[0]->getValue(), value);
+    }
 }
 
 TEST_F (DialoguesTest, OpeningShowsTheCurrentNameAndTheRightButton)

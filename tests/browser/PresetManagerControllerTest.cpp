@@ -67,7 +67,7 @@ TEST_F (ControllerTest, NextAndPreviousStepAcrossBanksAndLoad)
     bar().showNextPreset();
     expectParameters (*processor, distinctValues (0.01f));
     EXPECT_EQ (view().presetBar.getCurrentPreset().name, "TWO");
-    EXPECT_EQ (rows (view().getPresetList()), "ONE*|TWO"); // within a bank the marked row stays
+    EXPECT_EQ (rows (view().getPresetList()), "ONE|TWO*"); // the marked row follows within a bank
 
     bar().showNextPreset(); // into the next bank: its list is shown with the preset marked
     expectParameters (*processor, distinctValues (0.02f));
@@ -129,12 +129,13 @@ TEST_F (ControllerTest, AStepToAPresetThatCannotBeLoadedChangesNothing)
         EXPECT_EQ (library->getCurrentPreset().name, "FOUR");
         expectParameters (*processor, distinctValues (0.03f));
 
-        // A row whose file cannot be loaded is marked, but nothing else changes, and the
-        // browser says so.
+        // A row whose file cannot be loaded changes nothing: the current preset keeps the
+        // mark, and the browser says so.
         choosePreset (0);
         EXPECT_EQ (library->getCurrentPreset().name, "FOUR");
         expectParameters (*processor, distinctValues (0.03f));
         EXPECT_EQ (failure(), "Could not load \"THREE\".");
+        EXPECT_EQ (rows (view().getPresetList()), "THREE|FOUR*");
 
         TearDown();
         folder.factory ("02_BASS").getChildFile ("001_THREE.tavokpreset").deleteRecursively();
@@ -142,22 +143,81 @@ TEST_F (ControllerTest, AStepToAPresetThatCannotBeLoadedChangesNothing)
     }
 }
 
-TEST_F (ControllerTest, AStepIntoAnEmptyBankDoesNotReloadTheCurrentPreset)
+TEST_F (ControllerTest, StepsPassOverEmptyBanksAndArrowsOnlyOfferStepsThatMove)
 {
     folder.factory ("03_EMPTY").createDirectory();
     addPreset (folder.factory ("04_LAST"), "001_FIVE", distinctValues (0.05f));
-    build();
-    choose (1, 1); // FOUR, followed by an empty bank that is not the last
-    ASSERT_TRUE (bar().hasNextPreset());
+    folder.factory ("05_EMPTY").createDirectory();
+    folder.user().deleteRecursively();
+    build();       // LEAD, BASS, EMPTY, LAST, EMPTY, User Presets (empty)
+    choose (1, 1); // FOUR, followed by an empty bank
+    ASSERT_TRUE (view().presetBar.getNextButton().isButtonEnabled());
 
-    // The user turns a knob; stepping nowhere must not throw that away.
-    processor->getParameters()[0]->setValueNotifyingHost (0.125f);
-    const auto before = parameterValues (*processor);
+    bar().showNextPreset();
+    EXPECT_EQ (library->getCurrentPreset().name, "FIVE");
+    expectParameters (*processor, distinctValues (0.05f));
+    EXPECT_EQ (view().getShownBank(), 3);
+    EXPECT_EQ (rows (view().getPresetList()), "FIVE*");
+
+    // Only empty banks follow: no step, and the arrow says so.
+    EXPECT_FALSE (bar().hasNextPreset());
+    EXPECT_FALSE (view().presetBar.getNextButton().isButtonEnabled());
     const auto reads = provider->statesRead;
     bar().showNextPreset();
-    EXPECT_EQ (parameterValues (*processor), before);
     EXPECT_EQ (provider->statesRead, reads);
+    EXPECT_EQ (library->getCurrentPreset().name, "FIVE");
+
+    // Back over the empty bank.
+    EXPECT_TRUE (view().presetBar.getPreviousButton().isButtonEnabled());
+    bar().showPreviousPreset();
     EXPECT_EQ (library->getCurrentPreset().name, "FOUR");
+    expectParameters (*processor, distinctValues (0.03f));
+    EXPECT_EQ (rows (view().getPresetList()), "THREE|FOUR*");
+
+    // The first preset of all: no previous one.
+    choose (0, 0);
+    EXPECT_FALSE (view().presetBar.getPreviousButton().isButtonEnabled());
+    EXPECT_TRUE (view().presetBar.getNextButton().isButtonEnabled());
+}
+
+// A host saves its session with a preset current and restores it into a new processor.
+TEST_F (ControllerTest, ARestoredSessionNamesItsPresetInTheBar)
+{
+    juce::MemoryBlock saved;
+    const auto values = distinctValues (0.09f);
+
+    {
+        TavokAudioProcessor first;
+        ASSERT_TRUE (first.getPresetLibrary()->selectPreset ("BASS", "FOUR"));
+        first.readParameterState (makeState (values).getData(), 220, true);
+        first.getStateInformation (saved);
+    }
+
+    const auto barAfterRestoring = [] (const juce::MemoryBlock& state, juce::String& rowsShown) {
+        TavokAudioProcessor restored;
+        restored.setStateInformation (state.getData(), (int) state.getSize());
+        expectParameters (restored, distinctValues (0.09f));
+
+        FakeDataProvider dataProvider (restored);
+        PresetManagerController browser (restored.getPresetLibrary(), &dataProvider, PresetBarStyle(),
+                                         std::make_unique<ScriptedChooser>());
+        browser.refreshPresetView();
+        rowsShown = rows (browser.getView().getPresetList());
+        return browser.getView().presetBar.getCurrentPreset();
+    };
+
+    juce::String rowsShown;
+    const auto shown = barAfterRestoring (saved, rowsShown);
+    EXPECT_EQ (shown.name, "FOUR");
+    EXPECT_TRUE (shown.valid);
+    EXPECT_EQ (rowsShown, "THREE|FOUR*");
+
+    // The preset is gone by now: its name, as the bar shows a preset that was not found.
+    auto gone = juce::MemoryBlock (saved.getData(), 220);
+    SessionPreset { "BASS", "FIVE", true }.appendTo (gone);
+    const auto missing = barAfterRestoring (gone, rowsShown);
+    EXPECT_EQ (missing.name, "FIVE");
+    EXPECT_FALSE (missing.valid);
 }
 
 //==============================================================================
@@ -427,4 +487,33 @@ TEST (JucePresetFileChooser, TheImportFilterTakesTheExtensionInAnyLetterCase)
         EXPECT_FALSE (filter.isFileSuitable (juce::File ("/tmp").getChildFile (name))) << name;
         EXPECT_NE (fnmatch (system.toRawUTF8(), name.toRawUTF8(), 0), 0) << system << " " << name;
     }
+}
+
+TEST (JucePresetFileChooser, ChoosersStartWhereTheUsersFilesAreNotInTheWorkingFolder)
+{
+    ScopedTemporaryFolder temporary;
+    const auto home = temporary.folder.getChildFile ("home"), working = temporary.folder.getChildFile ("working");
+    home.createDirectory();
+    working.createDirectory();
+    ScopedEnvironment environment;
+    environment.set ("HOME", home.getFullPathName().toRawUTF8());
+    const auto previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
+    working.setAsCurrentWorkingDirectory();
+
+    // At first in the user's home folder (documents on Windows), not where the host runs.
+    EXPECT_EQ (JucePresetFileChooser::getStartingFolder(), home);
+
+    // Then where the last file was chosen, for every chooser of the process.
+    const auto presets = temporary.folder.getChildFile ("shared presets");
+    presets.createDirectory();
+    JucePresetFileChooser::rememberChoice (presets.getChildFile ("Friend.tavokpreset"));
+    EXPECT_EQ (JucePresetFileChooser::getStartingFolder(), presets);
+    JucePresetFileChooser::rememberChoice ({}); // a cancelled chooser changes nothing
+    EXPECT_EQ (JucePresetFileChooser::getStartingFolder(), presets);
+
+    // A folder that is gone since is not offered.
+    presets.deleteRecursively();
+    EXPECT_EQ (JucePresetFileChooser::getStartingFolder(), home);
+
+    previousWorkingFolder.setAsCurrentWorkingDirectory();
 }

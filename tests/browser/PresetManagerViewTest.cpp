@@ -31,6 +31,19 @@ protected:
 
     bool isChild (juce::Component& c, juce::Component& parent) { return c.getParentComponent() == &parent; }
 
+    // The preset list's row that reads name.
+    PMList::Item& row (const juce::String& name)
+    {
+        auto& list = view().getPresetList();
+
+        for (int i = 0; i < list.getNumItems(); ++i)
+            if (list.getItem (i)->getName() == name)
+                return *list.getItem (i);
+
+        ADD_FAILURE() << "no row " << name;
+        return *list.getItem (0);
+    }
+
     juce::MemoryBlock fileBytes (const juce::String& name)
     {
         juce::MemoryBlock bytes;
@@ -354,6 +367,112 @@ TEST_F (ViewTest, ADeletionThatFailsIsShownAndTheListStays)
     EXPECT_TRUE (file.getChildFile ("inside").existsAsFile());
     EXPECT_EQ (rows (view().getPresetList()), "Alpha*|Beta|Gamma");
     EXPECT_EQ (failure(), "Could not delete \"Gamma\".");
+}
+
+//==============================================================================
+// Another instance of the instrument shares the user folder.
+TEST_F (ViewTest, ARowLoadsAndDeletesThePresetItShowsAfterAnotherInstanceSaved)
+{
+    build();
+    chooseUser (1); // Beta
+    bar().openBrowser();
+    addPreset (folder.user(), "Aardvark", distinctValues (0.05f)); // saved by the other instance
+    panel().saveClicked();                                         // the library rescans the bank
+    EXPECT_EQ (rows (view().getPresetList()), "Aardvark|Alpha|Beta*|Gamma");
+
+    click (row ("Gamma"));
+    expectParameters (*processor, distinctValues (0.04f));
+    EXPECT_EQ (library->getCurrentPreset().name, "Gamma");
+    EXPECT_EQ (view().presetBar.getCurrentPreset().name, "Gamma");
+    EXPECT_EQ (rows (view().getPresetList()), "Aardvark|Alpha|Beta|Gamma*");
+
+    click (row ("Alpha").getTrashButton());
+    EXPECT_EQ (view().getDeleteDialogue().getTextLabel().getText(), "Alpha");
+    click (view().getDeleteDialogue().getDeleteButton());
+    EXPECT_FALSE (folder.user().getChildFile ("Alpha.tavokpreset").exists());
+    EXPECT_TRUE (folder.user().getChildFile ("Beta.tavokpreset").existsAsFile());
+    EXPECT_EQ (rows (view().getPresetList()), "Aardvark|Beta|Gamma*");
+}
+
+TEST_F (ViewTest, PresetsSavedElsewhereAreSeenBeforeAnythingIsWritten)
+{
+    build();
+    chooseBank (0);
+    choosePreset (2); // LEAD 3, a factory preset
+    const auto delta = makePresetFileOf (distinctValues (0.06f));
+    PresetTestFolder::write (folder.user().getChildFile ("Delta.tavokpreset"), delta);
+
+    // Opening the browser rescans the user bank.
+    bar().openBrowser();
+    chooseBank (user());
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha|Beta|Delta|Gamma");
+
+    // Written after the browser opened: the save-as dialogue rescans as it opens, and asks
+    // the disk as the name is typed.
+    const auto epsilon = makePresetFileOf (distinctValues (0.07f));
+    PresetTestFolder::write (folder.user().getChildFile ("Epsilon.tavokpreset"), epsilon);
+    panel().saveAsClicked();
+    auto& dialogue = view().getSaveAsDialogue();
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha|Beta|Delta|Epsilon|Gamma");
+
+    for (const auto* name : { "Delta", "epsilon" })
+    {
+        dialogue.getNameInput().setText (name, false);
+        dialogue.textEditorTextChanged (dialogue.getNameInput());
+        EXPECT_TRUE (dialogue.getOverwriteButton().isVisible()) << name;
+        dialogue.textEditorReturnKeyPressed (dialogue.getNameInput());
+        EXPECT_TRUE (dialogue.holdsState());
+    }
+
+    // Appearing between the last keystroke and Return: Return turns Save into Overwrite
+    // and writes nothing.
+    dialogue.getNameInput().setText ("Zeta", false);
+    dialogue.textEditorTextChanged (dialogue.getNameInput());
+    ASSERT_TRUE (dialogue.getSaveButton().isButtonEnabled());
+    const auto zeta = makePresetFileOf (distinctValues (0.08f));
+    PresetTestFolder::write (folder.user().getChildFile ("zeta.tavokpreset"), zeta);
+    dialogue.textEditorReturnKeyPressed (dialogue.getNameInput());
+    EXPECT_TRUE (dialogue.holdsState());
+    EXPECT_TRUE (dialogue.getOverwriteButton().isVisible());
+
+    EXPECT_EQ (fileBytes ("Delta"), delta);
+    EXPECT_EQ (fileBytes ("Epsilon"), epsilon);
+    EXPECT_EQ (fileBytes ("zeta"), zeta);
+
+    // Overwrite replaces them.
+    dialogue.getNameInput().setText ("Delta", false);
+    dialogue.textEditorTextChanged (dialogue.getNameInput());
+    click (dialogue.getOverwriteButton());
+    EXPECT_EQ (fileBytes ("Delta"), makePresetFileOf (distinctValues (0.0f)));
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha|Beta|Delta*|Epsilon|Gamma|zeta");
+    EXPECT_EQ (folder.user().getNumberOfChildFiles (juce::File::findFiles), 6);
+}
+
+TEST_F (ViewTest, TheMarkedRowIsTheCurrentPresetAndAClickOnItLoadsItAgain)
+{
+    build();
+    chooseUser (0); // Alpha
+    bar().openBrowser();
+
+    // Next within the bank marks the preset stepped to, so the one left can be clicked.
+    bar().showNextPreset();
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha|Beta*|Gamma");
+    click (row ("Alpha"));
+    EXPECT_EQ (library->getCurrentPreset().name, "Alpha");
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha*|Beta|Gamma");
+
+    // After edits, a click on the marked row brings the stored sound back.
+    processor->getParameters()[5]->setValueNotifyingHost (0.9f);
+    click (row ("Alpha"));
+    expectParameters (*processor, distinctValues (0.02f));
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha*|Beta|Gamma");
+
+    // A row that cannot be loaded leaves the mark on the current preset.
+    folder.user().getChildFile ("Gamma.tavokpreset").deleteFile();
+    click (row ("Gamma"));
+    EXPECT_EQ (failure(), "Could not load \"Gamma\".");
+    EXPECT_EQ (rows (view().getPresetList()), "Alpha*|Beta|Gamma");
+    expectParameters (*processor, distinctValues (0.02f));
 }
 
 //==============================================================================

@@ -229,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     }
     else
     {
-        FUZZ_REQUIRE (PresetLibrary::isValidPresetName (name));
+        FUZZ_REQUIRE (library.isValidPresetName (name));
         const auto current = library.getCurrentPreset();
         FUZZ_REQUIRE (current.valid && current.user && current.bank == user);
         FUZZ_REQUIRE (juce::File (current.path).getParentDirectory() == userFolder);

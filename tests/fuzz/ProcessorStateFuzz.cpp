@@ -1,8 +1,10 @@
 // The processor's state reader under any bytes, as a host hands them to
 // setStateInformation from a saved session. Afterwards every parameter is finite and in
-// 0..1, the state it writes reads back to the same values, and the instrument renders
-// finite samples for a few blocks of a chord with those settings.
+// 0..1, the state it writes (the state block, then the current preset) reads back to the
+// same values and the same current preset, and the instrument renders finite samples for
+// a few blocks of a chord with those settings.
 
+#include "presets/PresetLibrary.h"
 #include "processor/TavokAudioProcessor.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/FuzzTemporaryFolder.h"
@@ -54,12 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     for (float value : values)
         FUZZ_REQUIRE (std::isfinite (value) && value >= 0.0f && value <= 1.0f);
 
+    const auto stateSize = (size_t) processor.getStateSize();
+    const auto session = processor.getPresetLibrary()->getSessionPreset();
     juce::MemoryBlock written;
     processor.getStateInformation (written);
-    FUZZ_REQUIRE (written.getSize() == (size_t) processor.getStateSize());
+    FUZZ_REQUIRE (written.getSize() > stateSize);
+    const auto stored = SessionPreset::readFrom (static_cast<const char*> (written.getData()) + stateSize,
+                                                 written.getSize() - stateSize);
+    FUZZ_REQUIRE (stored.has_value() && *stored == session);
 
     processor.setStateInformation (written.getData(), (int) written.getSize());
     FUZZ_REQUIRE (parameterValues (processor) == values);
+    FUZZ_REQUIRE (processor.getPresetLibrary()->getSessionPreset() == session);
 
     processor.setPlayConfigDetails (0, 2, 48000.0, 512);
     processor.prepareToPlay (48000.0, 512);

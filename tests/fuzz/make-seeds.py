@@ -247,6 +247,18 @@ def preset_seeds():
     write("processor_state", "short", state(defaults)[:37])
     write("processor_state", "long", state(defaults) + b"extra bytes")
 
+    # Host state: the state block, then the current preset (tag, format, flags, two names).
+    def session(bank, name, listed=True, version=1):
+        def text(t):
+            encoded = t.encode()
+            return struct.pack("<H", len(encoded)) + encoded
+        return b"TvPs" + bytes([version, 1 if listed else 0]) + text(bank) + text(name)
+
+    write("processor_state", "session-listed", state(defaults) + session("PAD", "GLASS PAD"))
+    write("processor_state", "session-imported", state(defaults) + session("", "My Sound.v2", listed=False))
+    write("processor_state", "session-cut-short", state(defaults) + session("LEAD", "ASIAN LEAD")[:-3])
+    write("processor_state", "session-not-utf8", state(defaults) + b"TvPs\x01\x01\x02\x00\xc0\x80\x00\x00")
+
     def named(name, file):
         encoded = name.encode()
         return bytes([len(encoded)]) + encoded + file
@@ -258,6 +270,8 @@ def preset_seeds():
     write("preset_file", "device-name", named("con.txt", preset_header(block) + block))
     write("preset_file", "case-of-existing", named("KEEP", preset_header(block[:8]) + block[:8]))
     write("preset_file", "longest-name", named("N" * 128, preset_header(block) + block))
+    write("preset_file", "name-too-many-bytes", named("\u65e5" * 80, preset_header(block) + block))
+    write("preset_file", "reserved-superscript", named("COM\u00b9", preset_header(block) + block))
 
 
 engine_seeds()

@@ -171,3 +171,27 @@ TEST (FactoryPresets, EveryPresetPlaysCleanly)
         }
     }
 }
+
+// The preset bar names "ASIAN LEAD" at first start while every parameter holds its
+// default, so that preset must hold exactly the defaults: loading it changes nothing.
+TEST (FactoryPresets, TheSoundNamedAtStartIsTheSoundThatPlays)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    InstalledFactoryPresets installed;
+    TavokAudioProcessor processor;
+    const auto* library = processor.getPresetLibrary();
+    const auto current = library->getCurrentPreset();
+    ASSERT_TRUE (current.valid);
+    ASSERT_EQ (current.name, "ASIAN LEAD");
+
+    std::vector<float> before;
+    for (auto* parameter : processor.getParameters())
+        before.push_back (parameter->getValue());
+
+    const auto payload = library->loadPresetData (current.bank, current.index);
+    ASSERT_NE (payload, nullptr);
+    processor.readParameterState (payload->getData(), (int) payload->getSize(), true);
+
+    for (int i = 0; i < processor.getParameters().size(); ++i)
+        EXPECT_EQ (processor.getParameters()[i]->getValue(), before[(size_t) i]) << processor.getParameters()[i]->getName (64);
+}

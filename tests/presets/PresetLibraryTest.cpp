@@ -147,23 +147,24 @@ TEST (PresetLibrary, StepsThroughPresetsAcrossBanks)
     EXPECT_EQ (name(), "missing preset");
 
     ASSERT_TRUE (library->selectPresetAt (0, 0));
+    EXPECT_FALSE (library->hasPreviousPreset());
     EXPECT_EQ (library->selectPreviousPreset().name, "error");
     EXPECT_EQ (library->selectNextPreset().name, "a2");
 
-    // The end of a bank followed by an empty bank that is not the last: a step is
-    // offered but goes nowhere.
+    // The end of a bank followed by an empty bank: the step passes over it.
     EXPECT_TRUE (library->hasNextPreset());
-    EXPECT_EQ (library->selectNextPreset().name, "a2");
-    EXPECT_EQ (name(), "a2");
+    EXPECT_EQ (library->selectNextPreset().name, "c1");
+    EXPECT_EQ (library->getCurrentPreset().bank, 2);
 
-    // The end of the next-to-last bank before an empty user bank: no next preset.
-    ASSERT_TRUE (library->selectPresetAt (2, 0));
+    // The last factory preset before an empty user bank: no next preset.
     EXPECT_FALSE (library->hasNextPreset());
     EXPECT_EQ (library->selectNextPreset().name, "error");
     EXPECT_EQ (name(), "c1");
 
-    // Back from the first preset of a bank whose previous bank is empty: unchanged.
-    EXPECT_EQ (library->selectPreviousPreset().name, "c1");
+    // Back from the first preset of a bank whose previous bank is empty: over it too.
+    EXPECT_TRUE (library->hasPreviousPreset());
+    EXPECT_EQ (library->selectPreviousPreset().name, "a2");
+    ASSERT_TRUE (library->selectPresetAt (2, 0));
 
     // Once the user bank holds a preset, it follows the last factory preset.
     auto state = makeState (0.1f);
@@ -345,6 +346,17 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
         "lpt9",
         "Com3.preset",
         "CON .x",
+        // Windows opens these as devices too, so they would be written and never listed there.
+        "COM0",
+        "lpt0",
+        juce::String (juce::CharPointer_UTF8 ("COM\xc2\xb9")),
+        juce::String (juce::CharPointer_UTF8 ("lpt\xc2\xb3.x")),
+        "CONIN$",
+        "conout$.txt",
+        // Within 128 characters but not within a file name's 255 bytes with the extension
+        // and the temporary file's name.
+        juce::String::repeatedString (juce::CharPointer_UTF8 ("\xe6\x97\xa5"), 80),
+        juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\x9c"), 120),
         juce::String ("tab\there"),
         juce::String ("line\nbreak"),
         juce::String ("bell") + juce::String::charToString (7),
@@ -386,6 +398,8 @@ TEST (PresetLibrary, HostileNamesWriteAndDeleteNothing)
 
     // The limits themselves are names.
     for (const auto& name : { juce::String::repeatedString ("a", 128), juce::String ("COM10"), juce::String ("CONSOLE"), juce::String ("~Pad"),
+                              juce::String::repeatedString (juce::CharPointer_UTF8 ("\xe6\x97\xa5"), 78),
+                              juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\x9c"), 117),
                               juce::String ("Mine 2.0"), juce::String (juce::CharPointer_UTF8 ("\xc3\x9c"
                                                                                                "ber")) })
     {
@@ -428,4 +442,162 @@ TEST (PresetLibrary, ASaveThatCouldNotWriteIsNotReportedAsDone)
     EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
     EXPECT_EQ (library->getCurrentPreset().name, "Keep");
     EXPECT_EQ (namesIn (*library, user), juce::String ("Keep"));
+}
+
+TEST (PresetLibrary, TheNameCheckSaysWhyAndCountsWhatTheFileSystemCounts)
+{
+    PresetTestFolder folder;
+    auto library = makeTestLibrary();
+    using Problem = PresetNameRule::NameProblem;
+    const auto kanji = juce::String (juce::CharPointer_UTF8 ("\xe6\x97\xa5"));     // 3 bytes
+    const auto smile = juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\x98\x80")); // 4 bytes
+
+    struct Case
+    {
+        juce::String name;
+        Problem problem;
+        int32_t character;
+        size_t excess;
+    };
+
+    // A name may take 235 bytes: with "." and the extension, and "." + "-99.tmp" around it
+    // for the temporary file, 255.
+    const Case cases[] = {
+        { "", Problem::empty, 0, 0 },
+        { " Pad", Problem::spaceAtEdge, 0, 0 },
+        { "Pad.", Problem::dotAtEdge, 0, 0 },
+        { "..", Problem::dotAtEdge, 0, 0 },
+        { "a/b", Problem::unusableCharacter, '/', 0 },
+        { "Star*", Problem::unusableCharacter, '*', 0 },
+        { juce::String ("tab\there"), Problem::unusableCharacter, '\t', 0 },
+        { "COM1", Problem::deviceName, 0, 0 },
+        { "aux.mid", Problem::deviceName, 0, 0 },
+        { juce::String::repeatedString ("a", 128), Problem::none, 0, 0 },
+        { juce::String::repeatedString ("a", 130), Problem::tooLong, 0, 2 },
+        { juce::String::repeatedString (kanji, 78), Problem::none, 0, 0 },
+        { juce::String::repeatedString (kanji, 79), Problem::tooLong, 0, 1 },
+        { juce::String::repeatedString (kanji, 80), Problem::tooLong, 0, 2 },
+        { juce::String::repeatedString (smile, 58), Problem::none, 0, 0 },
+        { juce::String::repeatedString (smile, 59), Problem::tooLong, 0, 1 },
+        { "x" + juce::String::repeatedString (kanji, 78), Problem::none, 0, 0 },
+        { "xy" + juce::String::repeatedString (kanji, 78), Problem::tooLong, 0, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto check = library->checkPresetName (c.name);
+        EXPECT_EQ (check.problem, c.problem) << c.name;
+        EXPECT_EQ (check.character, c.character) << c.name;
+        EXPECT_EQ (check.excess, c.excess) << c.name;
+        EXPECT_EQ (library->isValidPresetName (c.name), c.problem == Problem::none) << c.name;
+    }
+}
+
+TEST (PresetLibrary, TheCurrentPresetFollowsItsFileThroughRescansAndIsDroppedWhenItGoes)
+{
+    PresetTestFolder folder;
+    addPreset (folder.user(), "Beta", 0.2f);
+    addPreset (folder.user(), "Gamma", 0.3f);
+    auto library = makeTestLibrary();
+    const auto user = library->getUserBankIndex();
+    ASSERT_TRUE (library->selectPresetAt (user, 0)); // Beta
+    const auto scans = library->getRescanCount();
+
+    // Another instance saves a preset that lists before it.
+    addPreset (folder.user(), "Alpha", 0.1f);
+    ASSERT_TRUE (library->rescanBank (user));
+    EXPECT_GT (library->getRescanCount(), scans);
+    EXPECT_EQ (library->getCurrentPreset().name, "Beta");
+    EXPECT_EQ (library->getCurrentPreset().index, 1);
+    EXPECT_EQ (library->findPresetFile (user, folder.user().getChildFile ("Gamma.tavokpreset").getFullPathName()), 2);
+
+    // ... and deletes it: its name stays, but it no longer stands for a row.
+    folder.user().getChildFile ("Beta.tavokpreset").deleteFile();
+    ASSERT_TRUE (library->rescanBank (user));
+    EXPECT_FALSE (library->getCurrentPreset().valid);
+    EXPECT_EQ (library->getCurrentPreset().name, "Beta");
+    EXPECT_EQ (library->findPresetFile (user, folder.user().getChildFile ("Beta.tavokpreset").getFullPathName()), -1);
+    EXPECT_FALSE (library->hasNextPreset());
+    EXPECT_FALSE (library->hasPreviousPreset());
+}
+
+TEST (PresetLibrary, SavingANewPresetNeverWritesOverAFile)
+{
+    PresetTestFolder folder;
+    auto library = makeTestLibrary();
+    const auto user = library->getUserBankIndex();
+
+    // Written behind the library's back, after its scan, in another letter case.
+    addPreset (folder.user(), "delta", 0.25f);
+    EXPECT_EQ (library->findUserPresetFile ("Delta"), folder.user().getChildFile ("delta.tavokpreset"));
+    EXPECT_EQ (library->findUserPresetFile ("Epsilon"), juce::File());
+    const auto before = PresetTestFolder::snapshot (folder.base);
+
+    auto state = makeState (0.75f);
+    EXPECT_FALSE (library->savePreset (state, "Delta", user, false));
+    EXPECT_EQ (PresetTestFolder::snapshot (folder.base), before);
+
+    // Replacing writes into the file that is there, not beside it.
+    auto replacing = makeState (0.75f);
+    ASSERT_TRUE (library->savePreset (replacing, "Delta", user));
+    EXPECT_EQ (folder.user().getNumberOfChildFiles (juce::File::findFiles), 1);
+    EXPECT_FLOAT_EQ (firstValueOf (folder.user().getChildFile ("delta.tavokpreset")), 0.75f);
+    EXPECT_EQ (library->getCurrentPreset().name, "delta");
+
+    // A new name is written as a new file.
+    auto fresh = makeState (0.5f);
+    ASSERT_TRUE (library->savePreset (fresh, "Epsilon", user, false));
+    EXPECT_FLOAT_EQ (firstValueOf (folder.user().getChildFile ("Epsilon.tavokpreset")), 0.5f);
+    EXPECT_EQ (library->getCurrentPreset().name, "Epsilon");
+
+    // The file level guards the last moment: a target that appeared after the check.
+    const auto late = folder.user().getChildFile ("Late.tavokpreset");
+    PresetTestFolder::write (late, makePresetFile (0.1f));
+    EXPECT_FALSE (PresetFolders::createFile (late, makePresetFile (0.9f)));
+    EXPECT_FLOAT_EQ (firstValueOf (late), 0.1f);
+    EXPECT_EQ (folder.user().findChildFiles (juce::File::findFiles, false, ".*").size(), 0); // no temporary file left
+}
+
+TEST (PresetLibrary, TheSessionPresetNamesTheCurrentPresetAndBringsItBack)
+{
+    PresetTestFolder folder;
+    addPreset (folder.factory ("01_LEAD"), "001_ASIAN LEAD", 0.1f);
+    addPreset (folder.factory ("03_PAD"), "002_GLASS PAD", 0.2f);
+    addPreset (folder.user(), "Take 2.5", 0.3f);
+    auto library = makeTestLibrary();
+
+    ASSERT_TRUE (library->selectPreset ("PAD", "GLASS PAD"));
+    EXPECT_EQ (library->getSessionPreset(), (SessionPreset { "PAD", "GLASS PAD", true }));
+    library->setCurrentPresetName ("My Sound.tavokpreset");
+    EXPECT_EQ (library->getSessionPreset(), (SessionPreset { "", "My Sound", false }));
+
+    struct Case
+    {
+        SessionPreset stored;
+        bool valid;
+        juce::String name;
+        int bank;
+    };
+
+    const Case cases[] = {
+        { { "PAD", "GLASS PAD", true }, true, "GLASS PAD", 1 },
+        { { "User Presets", "Take 2.5", true }, true, "Take 2.5", 2 },
+        { { "PAD", "GONE PAD", true }, false, "GONE PAD", -1 },   // shown as a preset not found
+        { { "pad", "GLASS PAD", true }, false, "GLASS PAD", -1 }, // names match exactly
+        { { "", "Take 2.5", false }, false, "Take 2.5", -1 },     // imported: by name alone
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (library->selectPresetAt (0, 0));
+        library->restoreSessionPreset (c.stored);
+        const auto current = library->getCurrentPreset();
+        EXPECT_EQ (current.valid, c.valid) << c.stored.presetName;
+        EXPECT_EQ (current.name, c.name);
+
+        if (c.bank >= 0)
+        {
+            EXPECT_EQ (current.bank, c.bank);
+        }
+    }
 }

@@ -38,9 +38,16 @@ TEST_F (ProcessorState, WriterAppendsFiftyFiveLittleEndianFloatsInIndexOrder)
     for (int i = 0; i < 55; ++i)
         set (i, (float) i / 64.0f);
 
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
-    ASSERT_EQ (block.getSize(), 220u);
+    // Host state begins with the state block; the current preset's name follows it.
+    juce::MemoryBlock hostState;
+    processor.getStateInformation (hostState);
+    ASSERT_GT (hostState.getSize(), 220u);
+    const juce::MemoryBlock block (hostState.getData(), 220);
+    EXPECT_TRUE (SessionPreset::readFrom (static_cast<const char*> (hostState.getData()) + 220, hostState.getSize() - 220));
+
+    juce::MemoryBlock presetState;
+    processor.writeParameterState (presetState, true);
+    EXPECT_EQ (presetState, block); // preset data is the state block alone
     EXPECT_EQ (block, blockOf ([] { std::vector<float> v; for (int i = 0; i < 55; ++i) v.push_back ((float) i / 64.0f); return v; }()));
 
     // Bytes of parameter 1 (1/64 = 0x3c800000), lowest first.
@@ -65,7 +72,8 @@ TEST_F (ProcessorState, RoundTripIsExactAndShortOrLongBlocksAreTakenAsFarAsTheyG
     processor.setStateInformation (blockOf (values).getData(), 220);
     juce::MemoryBlock written;
     processor.getStateInformation (written);
-    EXPECT_EQ (written, blockOf (values));
+    ASSERT_GE (written.getSize(), 220u);
+    EXPECT_EQ (juce::MemoryBlock (written.getData(), 220), blockOf (values));
 
     // 100 bytes: parameters 0..24 from the block, the rest read as 0.
     processor.setStateInformation (blockOf (values).getData(), 100);
