@@ -161,46 +161,6 @@ TEST_F (InstrumentEditor, AtRestTheRefreshRepaintsNothing)
     editor.setCachedComponentImage (nullptr);
 }
 
-// Presses, drags and releases the mouse in a component tree as JUCE delivers it: to the
-// deepest component under the point that takes clicks, in its own coordinates.
-class Mouse
-{
-public:
-    explicit Mouse (juce::Component& rootComponent) : root (rootComponent) {}
-
-    void press (juce::Point<int> at)
-    {
-        target = root.getComponentAt (at);
-        ASSERT_NE (target, nullptr);
-        downAt = target->getLocalPoint (&root, at);
-        target->mouseDown (widgettest::mouseAt (*target, downAt.x, downAt.y, {}, downAt));
-    }
-
-    void drag (juce::Point<int> at)
-    {
-        const auto p = target->getLocalPoint (&root, at);
-        target->mouseDrag (widgettest::mouseAt (*target, p.x, p.y, {}, downAt));
-    }
-
-    void release (juce::Point<int> at)
-    {
-        const auto p = target->getLocalPoint (&root, at);
-        target->mouseUp (widgettest::mouseAt (*target, p.x, p.y, {}, downAt));
-    }
-
-    void click (juce::Point<int> at)
-    {
-        press (at);
-        release (at);
-    }
-
-    juce::Component* target = nullptr;
-
-private:
-    juce::Component& root;
-    juce::Point<int> downAt;
-};
-
 TEST_F (InstrumentEditor, ADragOrClickChangesOnlyItsOwnParametersWithBalancedGestures)
 {
     TavokAudioProcessorEditor editor (processor);
@@ -490,7 +450,7 @@ TEST_F (InstrumentEditor, RendersTheWideLayoutAndEveryNarrowPage)
 
 TEST_F (InstrumentEditor, OpensWithoutItsArchive)
 {
-    TestProductFolder noArchive (false);
+    TestProductFolder noArchive (Archive::missing);
     TavokAudioProcessorEditor editor (processor);
     editor.timerCallback();
     EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 1024, 335));
