@@ -44,6 +44,8 @@ LumoraEditor::LumoraEditor (LumoraAudioProcessor& processorToEdit, const juce::S
 
 LumoraEditor::~LumoraEditor()
 {
+    // The limits go before this editor's members: no window may ask them afterwards.
+    setConstrainer (nullptr);
     stopTimer();
     lumoraProcessor.removeChangeListener (this);
     presetController.reset();
@@ -142,6 +144,10 @@ void LumoraEditor::initialise (float width, float height)
     startTimer (refreshMilliseconds);
     refreshParameterComponents (*this);
     presetController->refreshPresetView();
+
+    // The host may resize the editor, within the limits of its layouts.
+    setConstrainer (&sizeLimits);
+    setResizable (true, false);
     setSize ((int) width, (int) height);
 }
 

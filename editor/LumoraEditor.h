@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ContentComponent.h"
+#include "editor/EditorSizeLimits.h"
 #include "editor/LayoutTables.h"
 #include "presets/browser/PMFailureLine.h"
 #include "presets/browser/PresetManagerController.h"
@@ -22,8 +23,8 @@ class LumoraAudioProcessor;
 // bar sit, the value popup and the preset controller. It binds widgets to the processor's
 // host parameters (MVParameterDelegate), hands the preset browser the processor's state
 // (PresetDataProvider), keeps every widget and the meters up to date every 16 ms, and
-// chooses between a wide and a narrow layout by its width. When its artwork could not be
-// read it says so once, over the preset bar.
+// chooses between a wide and a narrow layout by its width, within size limits it gives its
+// host. When its artwork could not be read it says so once, over the preset bar.
 //
 // Everything runs on the message thread. It reads parameters through JUCE's parameter
 // objects and the peak levels through atomics: it never takes a lock the audio thread takes.
@@ -136,6 +137,7 @@ protected:
     bool presetBarBackgroundLoaded = false;
 
 private:
+    EditorSizeLimits sizeLimits { { narrowWidth, narrowHeight }, { wideWidth, wideHeight }, wideThreshold };
     PMFailureLine artworkFailureLine;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoraEditor)
