@@ -3,6 +3,7 @@
 #include "editor/CataloguePictureSizes.h"
 #include "editor/InstrumentBackground.h"
 #include "editor/LayoutTables.h"
+#include "processor/TavokAudioProcessor.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
@@ -95,6 +96,24 @@ inline RepaintCounter& countRepaints (juce::Component& component)
     counter->areas.clear();
     return *counter;
 }
+
+// A processor whose product folder holds the archive a test is run with: the built one,
+// none, or a damaged one (the tests' names end in built_archive, no_archive,
+// garbage_archive).
+class EditorOnArchive : public GuiTest,
+                        public ::testing::WithParamInterface<Archive>
+{
+public:
+    static auto everyArchive() { return ::testing::Values (Archive::built, Archive::missing, Archive::garbage); }
+    static std::string nameOf (const ::testing::TestParamInfo<Archive>& info)
+    {
+        return juce::String (describe (info.param)).replace (" ", "_").toStdString();
+    }
+
+protected:
+    TestProductFolder product { GetParam() };
+    TavokAudioProcessor processor;
+};
 
 // Presses, drags and releases the mouse in a component tree as JUCE delivers it: to the
 // deepest component under the point that takes clicks, in its own coordinates.

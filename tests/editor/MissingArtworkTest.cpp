@@ -18,12 +18,8 @@ using EditorControls::Page;
 using EditorControls::Widget;
 namespace Rows = EditorControls::Rows;
 
-class ArtworkState : public GuiTest,
-                     public ::testing::WithParamInterface<Archive>
+class ArtworkState : public EditorOnArchive
 {
-protected:
-    TestProductFolder product { GetParam() };
-    TavokAudioProcessor processor;
 };
 
 TEST_P (ArtworkState, TheEditorSaysOnceWhenItsArtworkCouldNotBeRead)
@@ -149,10 +145,7 @@ TEST_P (ArtworkState, EveryControlCanBeReachedAndRead)
     EXPECT_GT (plain ? dark : light, 4 * (plain ? light : dark)) << "on a face of the other kind";
 }
 
-INSTANTIATE_TEST_SUITE_P (Artwork, ArtworkState, ::testing::Values (Archive::built, Archive::missing, Archive::garbage),
-                          [] (const auto& info) {
-                              return juce::String (describe (info.param)).replace (" ", "_").toStdString();
-                          });
+INSTANTIATE_TEST_SUITE_P (Artwork, ArtworkState, EditorOnArchive::everyArchive(), EditorOnArchive::nameOf);
 
 // What a user sees when the archive is missing: the wide layout with the line over the
 // preset bar, and the narrow LFO page with its note-length pop-up open.

@@ -34,12 +34,8 @@ struct Size
 
 const Size sizes[] = { { "wide", 1024, 335 }, { "narrow", 570, 177 } };
 
-class NoteLengthPickers : public GuiTest,
-                          public ::testing::WithParamInterface<Archive>
+class NoteLengthPickers : public EditorOnArchive
 {
-protected:
-    TestProductFolder product { GetParam() };
-    TavokAudioProcessor processor;
 };
 
 TEST_P (NoteLengthPickers, EachItemOfAnOpenPickerTakesItsOwnClick)
@@ -100,8 +96,5 @@ TEST_P (NoteLengthPickers, EachItemOfAnOpenPickerTakesItsOwnClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Artwork, NoteLengthPickers, ::testing::Values (Archive::built, Archive::missing, Archive::garbage),
-                          [] (const auto& info) {
-                              return juce::String (describe (info.param)).replace (" ", "_").toStdString();
-                          });
+INSTANTIATE_TEST_SUITE_P (Artwork, NoteLengthPickers, EditorOnArchive::everyArchive(), EditorOnArchive::nameOf);
 } // namespace
