@@ -19,8 +19,9 @@ void DelayKnob::paint (juce::Graphics& g)
     if (! isEnabled())
         return;
 
+    // The plain knob drawn without its picture is dark: the number turns light on it.
     g.setFont (valueFont);
-    g.setColour (valueColour);
+    g.setColour (getKnobImage().isValid() ? valueColour : plainValueColour);
     g.drawText (tempoText (getValue()), getLocalBounds(), juce::Justification::centred, true);
 }
 

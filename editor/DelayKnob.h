@@ -3,7 +3,8 @@
 #include "toolkit/LumoraKnob.h"
 
 // The delay's tempo knob: a knob that shows its tempo (60 to 240 BPM) as a number on its
-// face while it is enabled, instead of in the value popup.
+// face while it is enabled, instead of in the value popup; dark on the knob's picture,
+// light on the dark plain knob drawn without it.
 class DelayKnob : public LumoraKnob
 {
 public:
@@ -21,4 +22,6 @@ public:
 
     juce::Font valueFont;
     juce::Colour valueColour { 0x00000000 };
+    // The number's colour on the plain knob, drawn when the knob's picture is missing.
+    juce::Colour plainValueColour { 0xfff0f0f0 };
 };

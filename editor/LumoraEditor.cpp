@@ -1,5 +1,6 @@
 #include "editor/LumoraEditor.h"
 
+#include "editor/PlainPresetArrow.h"
 #include "processor/LumoraAudioProcessor.h"
 #include "toolkit/ProductFolder.h"
 #include "toolkit/TextStyle.h"
@@ -12,6 +13,8 @@ namespace
 const juce::Colour defaultBackgroundColour { 0xff202020 };
 const juce::Colour versionColour { 0xff4a4a4a };
 const char* const editorFontName = "fonts/overpass-regular.ttf";
+constexpr juce::uint32 plainArrowColour = 0xff4a4a4a, plainArrowPressedColour = 0xff202020,
+                       plainArrowDisabledColour = 0x404a4a4a;
 
 // A peak amplitude in dB for the meters; silence shows as -100 dB.
 float peakToDecibels (float peak)
@@ -28,6 +31,7 @@ int roundHalfEven (float x)
 
 LumoraEditor::LumoraEditor (LumoraAudioProcessor& processorToEdit, const juce::String& assetPath)
     : juce::AudioProcessorEditor (processorToEdit),
+      archiveFile (getProductFolder (processorToEdit.getName()).getChildFile (assetPath)),
       assetArchive (findProductResource (processorToEdit.getName(), assetPath)),
       lumoraProcessor (processorToEdit)
 {
@@ -40,6 +44,8 @@ LumoraEditor::LumoraEditor (LumoraAudioProcessor& processorToEdit, const juce::S
 
 LumoraEditor::~LumoraEditor()
 {
+    // The limits go before this editor's members: no window may ask them afterwards.
+    setConstrainer (nullptr);
     stopTimer();
     lumoraProcessor.removeChangeListener (this);
     presetController.reset();
@@ -74,18 +80,25 @@ std::unique_ptr<LumoraTooltip> LumoraEditor::createTooltip()
 
 PresetBarStyle LumoraEditor::getPresetBarStyle()
 {
+    // An arrow picture the archive cannot give is drawn plainly: still an arrow, in the
+    // name's grey, darker while pressed and faint while disabled.
+    const auto arrow = [this] (const char* name, bool right, juce::uint32 colour) {
+        auto picture = loadAssetImage (name);
+        return picture.isValid() ? picture : makePlainPresetArrow (right, juce::Colour (colour));
+    };
+
     const auto arrowSize = (float) EditorLayouts::presetArrowSize;
     return { loadFontFromArchive (assetArchive, "fonts/overpass-mono-semibold.ttf"),
              14.0f,
              {},
              juce::Colour (0xff4a4a4a),
              juce::Colour (0xff804a4a),
-             loadAssetImage ("btn_presets_left_default.png"),
-             loadAssetImage ("btn_presets_left_mousedown.png"),
-             loadAssetImage ("btn_presets_left_disabled.png"),
-             loadAssetImage ("btn_presets_right_default.png"),
-             loadAssetImage ("btn_presets_right_mousedown.png"),
-             loadAssetImage ("btn_presets_right_disabled.png"),
+             arrow ("btn_presets_left_default.png", false, plainArrowColour),
+             arrow ("btn_presets_left_mousedown.png", false, plainArrowPressedColour),
+             arrow ("btn_presets_left_disabled.png", false, plainArrowDisabledColour),
+             arrow ("btn_presets_right_default.png", true, plainArrowColour),
+             arrow ("btn_presets_right_mousedown.png", true, plainArrowPressedColour),
+             arrow ("btn_presets_right_disabled.png", true, plainArrowDisabledColour),
              { arrowSize, arrowSize } };
 }
 
@@ -121,16 +134,27 @@ void LumoraEditor::initialise (float width, float height)
     presetBar.toBack();
 
     tooltip = createTooltip();
+
+    // Everything is loaded now. Whatever could not be read, the editor works with its plain
+    // drawing; the user learns why once, over the preset bar, until a click on the line.
+    content.addChildComponent (artworkFailureLine);
+    if (assetArchive.getUnreadableCount() > 0)
+        artworkFailureLine.show ("The artwork could not be read: ", archiveFile.getFullPathName(), {});
+
     startTimer (refreshMilliseconds);
     refreshParameterComponents (*this);
     presetController->refreshPresetView();
+
+    // The host may resize the editor, within the limits of its layouts.
+    setConstrainer (&sizeLimits);
+    setResizable (true, false);
     setSize ((int) width, (int) height);
 }
 
-void LumoraEditor::addTab (juce::Component* page, const juce::String& imagePrefix)
+void LumoraEditor::addTab (juce::Component* page, const juce::String& imagePrefix, const juce::String& plainName)
 {
     tabs.addTab (loadAssetImage (imagePrefix + "_active.png"), loadAssetImage (imagePrefix + "_default.png"),
-                 loadAssetImage (imagePrefix + "_mousedown.png"), page);
+                 loadAssetImage (imagePrefix + "_mousedown.png"), page, plainName);
 }
 
 juce::Image LumoraEditor::loadAssetImage (const juce::String& name)
@@ -206,6 +230,7 @@ void LumoraEditor::resized()
                                                          L::presetBarWidth, L::presetBarHeight);
         presetController->getView().setBounds ((int) (cx + contentWidth - (float) L::browserFromRight), (int) (cy + (float) L::browserMargin),
                                                L::browserWidth, (int) (contentHeight - 2.0f * (float) L::browserMargin));
+        artworkFailureLine.setBounds (presetController->getView().presetBar.getBounds());
     }
 
     background.render (content, contentWidth, contentHeight);

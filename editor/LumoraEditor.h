@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/ContentComponent.h"
+#include "editor/EditorSizeLimits.h"
 #include "editor/LayoutTables.h"
+#include "presets/browser/PMFailureLine.h"
 #include "presets/browser/PresetManagerController.h"
 #include "toolkit/AssetArchive.h"
 #include "toolkit/LumoraTabs.h"
@@ -21,7 +23,8 @@ class LumoraAudioProcessor;
 // bar sit, the value popup and the preset controller. It binds widgets to the processor's
 // host parameters (MVParameterDelegate), hands the preset browser the processor's state
 // (PresetDataProvider), keeps every widget and the meters up to date every 16 ms, and
-// chooses between a wide and a narrow layout by its width.
+// chooses between a wide and a narrow layout by its width, within size limits it gives its
+// host. When its artwork could not be read it says so once, over the preset bar.
 //
 // Everything runs on the message thread. It reads parameters through JUCE's parameter
 // objects and the peak levels through atomics: it never takes a lock the audio thread takes.
@@ -60,8 +63,9 @@ public:
     // area, preset controller, meters, tooltip, timer, a first refresh, and the size.
     void initialise (float width, float height);
 
-    // A page with its tab pictures imagePrefix + "_active.png", "_default.png" and "_mousedown.png".
-    void addTab (juce::Component* page, const juce::String& imagePrefix);
+    // A page with its tab pictures imagePrefix + "_active.png", "_default.png" and
+    // "_mousedown.png", and the name its tab shows when they cannot be read.
+    void addTab (juce::Component* page, const juce::String& imagePrefix, const juce::String& plainName = {});
     juce::Image loadAssetImage (const juce::String& name);
 
     // Which corner the preset bar and its ground take: top right or bottom right. Takes
@@ -75,6 +79,10 @@ public:
     LumoraMeters& getMeters() noexcept { return meters; }
     LumoraTooltip* getTooltip() const noexcept { return tooltip.get(); }
     PresetManagerController* getPresetController() const noexcept { return presetController.get(); }
+    // Told once, over the preset bar, when pictures or fonts could not be read.
+    PMFailureLine& getArtworkFailureLine() noexcept { return artworkFailureLine; }
+    // Where the editor reads its artwork, whether or not the file is there.
+    const juce::File& getArchiveFile() const noexcept { return archiveFile; }
     const MVBackground& getBackground() const noexcept { return background; }
     AssetArchive& getAssetArchive() noexcept { return assetArchive; }
 
@@ -110,6 +118,7 @@ protected:
     juce::AudioProcessorParameter* parameterAt (int index) const;
 
     MVBackground background;
+    juce::File archiveFile;
     AssetArchive assetArchive;
     std::unique_ptr<LumoraTooltip> tooltip;
     LumoraMeters meters;
@@ -128,5 +137,8 @@ protected:
     bool presetBarBackgroundLoaded = false;
 
 private:
+    EditorSizeLimits sizeLimits { { narrowWidth, narrowHeight }, { wideWidth, wideHeight }, wideThreshold };
+    PMFailureLine artworkFailureLine;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoraEditor)
 };

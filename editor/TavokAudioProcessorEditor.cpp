@@ -24,6 +24,9 @@ const juce::Colour instrumentFill { 0xffd3e6f2 };
 // A picker's item grid: 5 pixels between items, 25 between lines for their labels.
 constexpr float noteGapX = 5.0f, noteGapY = 25.0f;
 
+// What the tabs say when their pictures cannot be read, in tab order.
+const char* const plainPageNames[EditorControls::pageCount] = { "OSC", "LFO/FILTER", "EFFECTS", "MASTER" };
+
 // How dim the tempo controls turn while they follow the host's tempo.
 constexpr float lfoSpeedDimAlpha = 0.7f, delayTempoDimAlpha = 0.6f;
 
@@ -84,8 +87,10 @@ TavokAudioProcessorEditor::TavokAudioProcessorEditor (TavokAudioProcessor& p)
     titleCorner = LabelPosition::aboveRight;
     setPresetBarPosition (false);
 
+    // Without its pictures a note-length button keeps room for its note length as text.
     const auto firstItem = loadAssetImage (AssetCatalogue::notePictureName (0, AssetCatalogue::NoteState::off));
-    noteButtonSize = { firstItem.getWidth() / 2, firstItem.getHeight() / 2 };
+    noteButtonSize = firstItem.isValid() ? juce::Rectangle<int> (firstItem.getWidth() / 2, firstItem.getHeight() / 2)
+                                         : juce::Rectangle<int> (LumoraPopupList::plainButtonWidth, LumoraPopupList::plainButtonHeight);
 
     const auto titleStyle = makeTitleTextStyle (assetArchive, { 27.0f, 10.0f }, LabelPosition::aboveLeft);
     for (const auto& control : EditorControls::controls)
@@ -99,7 +104,7 @@ TavokAudioProcessorEditor::TavokAudioProcessorEditor (TavokAudioProcessor& p)
     }
 
     for (int page = 0; page < EditorControls::pageCount; ++page)
-        addTab (&pages[(size_t) page], AssetCatalogue::tabPrefixes[page]);
+        addTab (&pages[(size_t) page], AssetCatalogue::tabPrefixes[page], plainPageNames[page]);
 
     initialise ((float) wideWidth, (float) wideHeight);
 }

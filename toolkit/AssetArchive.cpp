@@ -87,14 +87,20 @@ const void* AssetArchive::getEntry (const char* name, int& size)
     }
 
     if (stream == nullptr || ! index.hasIndex())
+    {
+        noteUnreadable();
         return nullptr;
+    }
 
     FileStreamSource source (*stream);
     int entrySize = 0;
     auto data = readAssetEntry (source, index, name, entrySize);
 
     if (data == nullptr)
+    {
+        noteUnreadable();
         return nullptr;
+    }
 
     cache[key] = { data.get(), entrySize };
     size = entrySize;
@@ -124,6 +130,9 @@ juce::Image loadImageFromArchive (AssetArchive& archive, const char* name)
     if (data != nullptr && isCompletePng (data, (size_t) size))
         image = juce::ImageFileFormat::loadFrom (data, (size_t) size);
 
+    if (data != nullptr && ! image.isValid())
+        archive.noteUnreadable();
+
     archive.releaseEntry (name);
     return image;
 }
@@ -139,6 +148,7 @@ juce::Font loadFontFromArchive (AssetArchive& archive, const char* name)
     if (! isUsableFont (data, (size_t) size))
     {
         // Unusable bytes are a missing entry, and missing entries are not kept.
+        archive.noteUnreadable();
         archive.releaseEntry (name);
         return {};
     }

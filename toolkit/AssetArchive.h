@@ -30,6 +30,12 @@ public:
     // A name that is not cached is ignored.
     void releaseEntry (const char* name);
 
+    // How many times something was asked for and could not be given: an entry missing (or
+    // the whole archive unreadable), or, through the loaders below, bytes that are not a
+    // usable picture or font. The editor tells the user when its artwork could not be read.
+    int getUnreadableCount() const noexcept { return unreadableCount; }
+    void noteUnreadable() noexcept { ++unreadableCount; }
+
 private:
     struct CachedEntry
     {
@@ -41,6 +47,7 @@ private:
     AssetArchiveIndex index;
     // Keyed by the name's bytes, exactly as the index compares them.
     std::map<std::string, CachedEntry> cache;
+    int unreadableCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE (AssetArchive)
 };

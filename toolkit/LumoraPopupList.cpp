@@ -13,8 +13,9 @@ namespace Catalogue = AssetCatalogue;
 // Where the grid lies in the pop-up, and the box around it.
 constexpr int gridLeft = 15, gridTop = 13;
 constexpr float boxExtraWidth = 30.0f, boxExtraHeight = 20.0f;
-// The pop-up beside its button.
-constexpr int rightOfButton = 23, aboveButton = 8;
+// The pop-up beside its button: 1 pixel right of it, or reaching 1 pixel into it from the
+// left, and 8 pixels higher.
+constexpr int besideButton = 1, aboveButton = 8;
 constexpr float arrowTop = 7.0f;
 const juce::Colour plainBoxColour { 0xfff2f2f2 };
 }
@@ -81,7 +82,7 @@ void LumoraPopupList::updatePopupBounds()
     const auto width = (int) (gridWidth + boxExtraWidth);
     const auto height = (int) (gridHeight + boxExtraHeight);
     const auto buttonPosition = button.getPosition();
-    const auto x = opensLeft ? buttonPosition.x - width + 1 : buttonPosition.x + rightOfButton;
+    const auto x = opensLeft ? buttonPosition.x - width + besideButton : buttonPosition.x + button.getWidth() + besideButton;
     setBounds (x, buttonPosition.y - aboveButton, width, height);
 }
 
@@ -102,6 +103,8 @@ void LumoraPopupList::parameterButtonChanged (ParameterButton*, int item)
     const auto& pressed = pressedImages[(size_t) std::clamp (item, 0, itemCount - 1)];
     auto& inner = button.getInnerButton();
     inner.setup (face, (float) face.getWidth() * 0.5f, (float) face.getHeight() * 0.5f, this, pressed);
+    // Without its pictures the button shows its note length as text.
+    inner.setPlainText (itemTexts[std::clamp (item, 0, itemCount - 1)]);
     inner.repaint();
 }
 

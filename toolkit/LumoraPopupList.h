@@ -23,6 +23,9 @@ class LumoraPopupList : public MVPopupView,
 {
 public:
     static constexpr int itemCount = 6;
+    // The size of the button on the page without its pictures: room for its note length
+    // as text.
+    static constexpr int plainButtonWidth = 28, plainButtonHeight = 14;
     static const char* const itemTexts[itemCount]; // "1/2", "1/4.", "1/4", "1/8.", "1/8", "1/16"
 
     LumoraPopupList();
@@ -31,8 +34,9 @@ public:
     // popupParent is the page that also holds the button; the owner adds the button to it.
     void setup (int parameterIndex, juce::Component* popupParent, MVParameterDelegate* delegate, AssetArchive& archive);
 
-    // Sizes the grid and places the pop-up beside the button: 23 pixels right of the
-    // button's left edge, or ending 1 pixel right of it when opensLeft; 8 pixels above it.
+    // Sizes the grid and places the pop-up beside the button: 1 pixel right of the button
+    // (23 pixels right of its left edge with the 22-pixel pictures), or ending 1 pixel right
+    // of its left edge when opensLeft; 8 pixels above it.
     void updatePopupBounds();
 
     // Enables or dims (60 % opacity) the button; a disabled picker does not open. Nothing

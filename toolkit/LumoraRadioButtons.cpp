@@ -5,13 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// The size of a button whose on picture is missing: room for its plain letter.
-constexpr float plainButtonWidth = 28.0f;
-constexpr float plainButtonHeight = 14.0f;
-}
-
 void LumoraRadioButtons::addButton (AssetArchive& archive, juce::Image onImage, juce::Image offImage,
                                     juce::Image pressedImage, juce::String labelText)
 {

@@ -14,7 +14,12 @@ class LumoraRadioButtons : public MVRadioButtons
 public:
     LumoraRadioButtons() = default;
 
-    // The next button: half the on picture's pixel size (28 x 14 for its plain letter when
+    // The size of a button whose on picture is missing: room for its plain letter, as high
+    // as the pictures, so that the pop-up fits where it fits with them.
+    static constexpr float plainButtonWidth = 28.0f;
+    static constexpr float plainButtonHeight = 10.0f;
+
+    // The next button: half the on picture's pixel size (28 x 10 for its plain letter when
     // the picture is missing), the off picture as its normal one, the label below it in the
     // body style moved up 2 background pixels. Nothing happens when all ten are in use.
     void addButton (AssetArchive& archive, juce::Image onImage, juce::Image offImage, juce::Image pressedImage,

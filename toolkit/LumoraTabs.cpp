@@ -17,7 +17,8 @@ LumoraTabs::LumoraTabs() = default;
 
 LumoraTabs::~LumoraTabs() = default;
 
-bool LumoraTabs::addTab (juce::Image active, juce::Image normal, juce::Image pressed, juce::Component* page)
+bool LumoraTabs::addTab (juce::Image active, juce::Image normal, juce::Image pressed, juce::Component* page,
+                         const juce::String& plainName)
 {
     if (tabCount >= maxTabs || page == nullptr)
         return false;
@@ -37,6 +38,7 @@ bool LumoraTabs::addTab (juce::Image active, juce::Image normal, juce::Image pre
     tab.button->setDelegate (this);
     tab.button->setOn (false);
     tab.button->setImages (std::move (normal), std::move (active), std::move (pressed));
+    tab.button->setPlainText (plainName);
     addAndMakeVisible (*tab.button);
 
     ++tabCount;

@@ -22,9 +22,10 @@ public:
     // The component the pages are added to; set before the first tab is added.
     void setPageParent (juce::Component* parent) noexcept { pageParent = parent; }
 
-    // Adds a page with its button's three pictures. Returns false, and changes nothing,
-    // when all ten tabs are in use.
-    bool addTab (juce::Image active, juce::Image normal, juce::Image pressed, juce::Component* page);
+    // Adds a page with its button's three pictures, and the name its button shows without
+    // them. Returns false, and changes nothing, when all ten tabs are in use.
+    bool addTab (juce::Image active, juce::Image normal, juce::Image pressed, juce::Component* page,
+                 const juce::String& plainName = {});
 
     void selectTab (int index);
     void showAllPages (bool all);

@@ -16,6 +16,17 @@ void MVButton::setup (juce::Image normal, float width, float height, Delegate* n
     }
 }
 
+void MVButton::setPlainText (const juce::String& text)
+{
+    if (text == plainText)
+        return;
+
+    plainText = text;
+
+    if (! normalImage.isValid())
+        repaint();
+}
+
 void MVButton::mouseDown (const juce::MouseEvent&)
 {
     if (! isEnabled())
@@ -57,5 +68,5 @@ void MVButton::paint (juce::Graphics& g)
 
 void MVButton::paintFallback (juce::Graphics& g)
 {
-    paintPlainButtonFace (g, getLocalBounds().toFloat(), juce::Colour (pressed ? 0x80222222 : 0xa0222222), pressed, "Button");
+    paintPlainButtonFace (g, getLocalBounds().toFloat(), juce::Colour (pressed ? 0x80222222 : 0xa0222222), pressed, plainText);
 }

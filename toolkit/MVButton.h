@@ -23,6 +23,10 @@ public:
 
     bool isPressed() const noexcept { return pressed; }
 
+    // The word on the plain face drawn without a picture ("Button" until set).
+    void setPlainText (const juce::String& text);
+    const juce::String& getPlainText() const noexcept { return plainText; }
+
     virtual void paintFallback (juce::Graphics& g);
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -37,6 +41,7 @@ private:
     bool hasPressedImage = false;
     Delegate* delegate = nullptr;
     bool pressed = false;
+    juce::String plainText { "Button" };
 
     JUCE_DECLARE_NON_COPYABLE (MVButton)
 };

@@ -63,6 +63,9 @@ void LumoraCheckbox::setup (int newParameterIndex, MVParameterDelegate* newDeleg
     const auto current = newDelegate != nullptr ? newDelegate->getValue (newParameterIndex) : value;
 
     switchButton.setImages (std::move (onPicture), std::move (offPicture), std::move (pressedPicture));
+    // Without its pictures the switch keeps about the box they would show (19 of their 22
+    // pixels): the compact placement's 32 x 32 is larger, and the label lies just beside it.
+    switchButton.setPlainFaceSize ({ plainFaceSize, plainFaceSize });
     switchButton.setOn (current >= 0.5f);
     switchButton.setDelegate (this);
     addAndMakeVisible (switchButton);

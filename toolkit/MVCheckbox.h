@@ -44,6 +44,9 @@ private:
 class LumoraCheckbox : public MVCheckbox
 {
 public:
+    // The plain face's side, drawn when the pictures are missing.
+    static constexpr float plainFaceSize = 20.0f;
+
     LumoraCheckbox() = default;
     ~LumoraCheckbox() override = default;
 

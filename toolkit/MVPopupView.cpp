@@ -40,6 +40,8 @@ void MVPopupView::show()
     if (parent == nullptr)
         return;
 
+    raiseParent();
+
     // Added, or when already shown brought back above any sibling added since: adding a
     // child that is already there does not move it.
     if (showPlate)
@@ -67,6 +69,32 @@ void MVPopupView::hide()
         current->removeChildComponent (&plate);
 
     current->removeChildComponent (this);
+    lowerParent();
+}
+
+void MVPopupView::raiseParent()
+{
+    auto* grandparent = parent->getParentComponent();
+
+    // Shown again while open: the parent is raised already, and its old place kept.
+    if (grandparent == nullptr || raisedParent == parent)
+        return;
+
+    const auto index = grandparent->getIndexOfChildComponent (parent);
+    siblingAboveParent = grandparent->getChildComponent (index + 1);
+    raisedParent = parent;
+    parent->toFront (false);
+}
+
+void MVPopupView::lowerParent()
+{
+    auto* raised = raisedParent.getComponent();
+    auto* sibling = siblingAboveParent.getComponent();
+    raisedParent = nullptr;
+    siblingAboveParent = nullptr;
+
+    if (raised != nullptr && sibling != nullptr && sibling->getParentComponent() == raised->getParentComponent())
+        raised->toBehind (sibling);
 }
 
 void MVPopupView::plateClicked()

@@ -7,9 +7,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The base of the toolkit's pop-ups: shown on demand above a parent component, over a
-// full-size plate that catches clicks outside it and closes it. Its body is a box cut
-// from one picture in nine pieces, composed with its children's static artwork and
-// labels into its own background.
+// full-size plate that catches clicks outside it and closes it. While it is shown its
+// parent lies in front of the parent's own siblings (pages stacked in one area), so that
+// nothing of theirs covers the pop-up or takes its clicks; hiding puts the parent back.
+// Its body is a box cut from one picture in nine pieces, composed with its children's
+// static artwork and labels into its own background.
 class MVPopupView : public juce::Component,
                     public MVBackgroundLayer,
                     public MVPlateView::Delegate,
@@ -49,5 +51,13 @@ protected:
     bool showPlate = false;
 
 private:
+    void raiseParent();
+    void lowerParent();
+
+    // The sibling that lay just above the parent before showing raised it; null when the
+    // parent already lay in front.
+    juce::Component::SafePointer<juce::Component> siblingAboveParent;
+    juce::Component::SafePointer<juce::Component> raisedParent;
+
     JUCE_DECLARE_NON_COPYABLE (MVPopupView)
 };

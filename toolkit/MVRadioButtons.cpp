@@ -80,8 +80,13 @@ void MVRadioButtons::RadioButton::paintFallback (juce::Graphics& g, juce::Rectan
     g.fillRect (area);
 
     static const juce::String letters ("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const auto shown = plainText.isNotEmpty() ? plainText : letters.substring (buttonId, buttonId + 1);
+
+    // Smaller, or narrower, where the button is too small for the usual size.
     g.setColour (text);
-    g.drawText (letters.substring (buttonId, buttonId + 1), area, juce::Justification::centred, true);
+    const auto font = g.getCurrentFont();
+    g.setFont (font.withHeight (std::min (font.getHeight(), area.getHeight() * 0.75f)));
+    g.drawFittedText (shown, area.toNearestInt(), juce::Justification::centred, 1, 0.7f);
 }
 
 MVRadioButtons::MVRadioButtons() = default;

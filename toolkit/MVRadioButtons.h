@@ -42,6 +42,10 @@ public:
         bool isHovered() const noexcept { return hover; }
         bool isPressed() const noexcept { return pressed; }
         void setDelegate (MVRadioButtonDelegate* newDelegate) noexcept { delegate = newDelegate; }
+        // The word the plain face shows without pictures; none shows the button's letter
+        // (A for the first, B for the second...).
+        void setPlainText (const juce::String& text) { plainText = text; }
+        const juce::String& getPlainText() const noexcept { return plainText; }
 
         virtual void paintFallback (juce::Graphics& g, juce::Rectangle<float> area, int buttonId);
 
@@ -60,6 +64,7 @@ public:
         bool hover = false;
         MVRadioButtonDelegate* delegate = nullptr;
         bool pressed = false;
+        juce::String plainText;
 
         JUCE_DECLARE_NON_COPYABLE (RadioButton)
     };

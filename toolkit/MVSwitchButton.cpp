@@ -1,5 +1,7 @@
 #include "toolkit/MVSwitchButton.h"
 
+#include <algorithm>
+
 bool isReleaseInside (const juce::MouseEvent& e, const juce::Component& c) noexcept
 {
     return e.x >= 0 && e.x <= c.getWidth() && e.y >= 0 && e.y <= c.getHeight();
@@ -11,7 +13,9 @@ void paintPlainButtonFace (juce::Graphics& g, juce::Rectangle<float> area, juce:
     g.setColour (fill);
     g.fillRoundedRectangle (area, 3.0f);
     g.setColour (juce::Colour (pressed ? 0xf0f0f0f0 : 0xf0ffffff));
-    g.drawText (text, area, juce::Justification::centred, true);
+    const auto font = g.getCurrentFont();
+    g.setFont (font.withHeight (std::min (font.getHeight(), area.getHeight() * 0.75f)));
+    g.drawFittedText (text, area.toNearestInt(), juce::Justification::centred, 1, 0.7f);
 }
 
 void MVSwitchButton::setImages (juce::Image onPicture, juce::Image offPicture, juce::Image pressedPicture)
@@ -64,7 +68,17 @@ void MVSwitchButton::paint (juce::Graphics& g)
                  juce::RectanglePlacement::stretchToFit);
 }
 
+juce::Rectangle<float> MVSwitchButton::getPlainFaceArea() const noexcept
+{
+    const auto bounds = getLocalBounds().toFloat();
+
+    if (plainFaceSize.x <= 0.0f || plainFaceSize.y <= 0.0f)
+        return bounds;
+
+    return bounds.withSizeKeepingCentre (std::min (plainFaceSize.x, bounds.getWidth()), std::min (plainFaceSize.y, bounds.getHeight()));
+}
+
 void MVSwitchButton::paintFallback (juce::Graphics& g)
 {
-    paintPlainButtonFace (g, getLocalBounds().toFloat(), juce::Colour (0xa0222222), pressed, on ? "On" : "Off");
+    paintPlainButtonFace (g, getPlainFaceArea(), juce::Colour (0xa0222222), pressed, on ? "On" : "Off");
 }

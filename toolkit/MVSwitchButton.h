@@ -25,6 +25,12 @@ public:
     bool isPressed() const noexcept { return pressed; }
     void setDelegate (Delegate* newDelegate) noexcept { delegate = newDelegate; }
 
+    // The size of the plain face drawn without pictures, centred; (0, 0) fills the switch.
+    // A switch that is larger than its picture (for an easier click) keeps its face at
+    // the picture's size, clear of the label beside it.
+    void setPlainFaceSize (juce::Point<float> size) noexcept { plainFaceSize = size; }
+    juce::Rectangle<float> getPlainFaceArea() const noexcept;
+
     virtual void paintFallback (juce::Graphics& g);
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -38,6 +44,7 @@ private:
     juce::Image offImage;
     juce::Image pressedImage;
     Delegate* delegate = nullptr;
+    juce::Point<float> plainFaceSize;
 
     JUCE_DECLARE_NON_COPYABLE (MVSwitchButton)
 };
@@ -46,6 +53,7 @@ private:
 // edges included.
 bool isReleaseInside (const juce::MouseEvent& e, const juce::Component& c) noexcept;
 
-// The plain face of a switch or button without pictures: a dark rounded box with a word.
+// The plain face of a switch or button without pictures: a dark rounded box with a word,
+// made smaller (or narrower) where the box is too small for it at the usual size.
 void paintPlainButtonFace (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour fill,
                            bool pressed, const juce::String& text);

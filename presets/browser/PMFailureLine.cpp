@@ -26,27 +26,37 @@ void PMFailureLine::show (const juce::String& textBefore, const juce::String& na
 void PMFailureLine::hide()
 {
     setVisible (false);
-    before = name = after = text = {};
+    before = name = after = text = secondLine = {};
 }
 
 void PMFailureLine::fitText()
 {
     const auto room = (float) getWidth() - 2.0f * textInset;
     text = before + name + after;
+    secondLine = {};
 
     if (room <= 0.0f || font.getStringWidthFloat (text) <= room)
         return;
 
-    // A long name loses its middle; what went wrong stays readable.
-    for (auto keep = name.length() - 1; keep > 0; --keep)
+    if ((float) getHeight() >= 2.0f * font.getHeight() + 4.0f)
     {
-        text = before + name.substring (0, (keep + 1) / 2) + ellipsis + name.substring (name.length() - keep / 2) + after;
-
-        if (font.getStringWidthFloat (text) <= room)
-            return;
+        text = before.trimEnd();
+        secondLine = fit ({}, after, room);
+        return;
     }
 
-    text = before + ellipsis + after;
+    text = fit (before, after, room);
+}
+
+juce::String PMFailureLine::fit (const juce::String& start, const juce::String& end, float room) const
+{
+    auto shown = start + name + end;
+
+    // A long name loses its middle; what went wrong stays readable.
+    for (auto keep = name.length() - 1; keep > 0 && font.getStringWidthFloat (shown) > room; --keep)
+        shown = start + name.substring (0, (keep + 1) / 2) + ellipsis + name.substring (name.length() - keep / 2) + end;
+
+    return font.getStringWidthFloat (shown) <= room ? shown : start + ellipsis + end;
 }
 
 void PMFailureLine::mouseDown (const juce::MouseEvent&)
@@ -63,7 +73,15 @@ void PMFailureLine::paint (juce::Graphics& g)
     g.drawRoundedRectangle (bounds.reduced (0.5f), 3.0f, 1.0f);
     g.setColour (juce::Colour (0xfff2dada));
     g.setFont (font);
-    g.drawText (text, bounds.reduced (textInset, 0.0f), juce::Justification::centredLeft, true);
+    auto area = bounds.reduced (textInset, 0.0f);
+
+    if (secondLine.isNotEmpty())
+    {
+        const auto lower = area.removeFromBottom (area.getHeight() / 2.0f);
+        g.drawText (secondLine, lower, juce::Justification::centredLeft, true);
+    }
+
+    g.drawText (text, area, juce::Justification::centredLeft, true);
 }
 
 void PMFailureLine::resized()

@@ -161,46 +161,6 @@ TEST_F (InstrumentEditor, AtRestTheRefreshRepaintsNothing)
     editor.setCachedComponentImage (nullptr);
 }
 
-// Presses, drags and releases the mouse in a component tree as JUCE delivers it: to the
-// deepest component under the point that takes clicks, in its own coordinates.
-class Mouse
-{
-public:
-    explicit Mouse (juce::Component& rootComponent) : root (rootComponent) {}
-
-    void press (juce::Point<int> at)
-    {
-        target = root.getComponentAt (at);
-        ASSERT_NE (target, nullptr);
-        downAt = target->getLocalPoint (&root, at);
-        target->mouseDown (widgettest::mouseAt (*target, downAt.x, downAt.y, {}, downAt));
-    }
-
-    void drag (juce::Point<int> at)
-    {
-        const auto p = target->getLocalPoint (&root, at);
-        target->mouseDrag (widgettest::mouseAt (*target, p.x, p.y, {}, downAt));
-    }
-
-    void release (juce::Point<int> at)
-    {
-        const auto p = target->getLocalPoint (&root, at);
-        target->mouseUp (widgettest::mouseAt (*target, p.x, p.y, {}, downAt));
-    }
-
-    void click (juce::Point<int> at)
-    {
-        press (at);
-        release (at);
-    }
-
-    juce::Component* target = nullptr;
-
-private:
-    juce::Component& root;
-    juce::Point<int> downAt;
-};
-
 TEST_F (InstrumentEditor, ADragOrClickChangesOnlyItsOwnParametersWithBalancedGestures)
 {
     TavokAudioProcessorEditor editor (processor);
@@ -488,9 +448,91 @@ TEST_F (InstrumentEditor, RendersTheWideLayoutAndEveryNarrowPage)
     EXPECT_LT (effects.getPixelAt (212, 210).getBrightness() + 0.1f, effects.getPixelAt (224, 210).getBrightness());
 }
 
+// The host may resize the editor, never below what the narrow layout needs (at 480 pixels
+// the tabs, the filter, the meters and the preset arrows were cut off) and, above the
+// width where the wide layout shows, only to the wide layout's whole size.
+TEST_F (InstrumentEditor, TheHostMayResizeItOnlyToSizesItsLayoutsFill)
+{
+    TavokAudioProcessorEditor editor (processor);
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 1024, 335)) << "it opens wide";
+    EXPECT_TRUE (editor.isResizable());
+    auto* limits = editor.getConstrainer();
+    ASSERT_NE (limits, nullptr);
+    EXPECT_EQ (juce::Rectangle<int> (limits->getMinimumWidth(), limits->getMinimumHeight(), limits->getMaximumWidth(), limits->getMaximumHeight()),
+               juce::Rectangle<int> (570, 177, 1024, 335));
+
+    const struct
+    {
+        juce::Point<int> asked, given;
+    } cases[] = {
+        { { 480, 120 }, { 570, 177 } },   // too small both ways
+        { { 480, 300 }, { 570, 300 } },   //
+        { { 570, 177 }, { 570, 177 } },   // the smallest
+        { { 800, 250 }, { 800, 250 } },   // narrow, centred
+        { { 1000, 335 }, { 1000, 335 } }, // the widest narrow one
+        { { 1000, 500 }, { 1000, 335 } }, //
+        { { 1001, 335 }, { 1024, 335 } }, // wide: all of the wide content
+        { { 1010, 200 }, { 1024, 335 } }, //
+        { { 1600, 900 }, { 1024, 335 } }, // nothing larger than it
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.asked.toString());
+        editor.setBoundsConstrained ({ 0, 0, c.asked.x, c.asked.y });
+        EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, c.given.x, c.given.y));
+        EXPECT_TRUE (editor.getLocalBounds().contains (editor.getContent().getBounds())) << "the whole content shows";
+    }
+
+    // A window edge dragged to the left keeps the right edge where it is.
+    juce::Rectangle<int> dragged (-300, 10, 1200, 300);
+    limits->checkBounds (dragged, { 0, 10, 900, 300 }, {}, false, true, false, false);
+    EXPECT_EQ (dragged, juce::Rectangle<int> (-124, 10, 1024, 335));
+    dragged = { 420, 10, 480, 100 };
+    limits->checkBounds (dragged, { 0, 10, 900, 300 }, {}, true, true, false, false);
+    EXPECT_EQ (dragged.getBottomRight(), juce::Point<int> (900, 110));
+    EXPECT_EQ (dragged.getWidth(), 570);
+}
+
+// The smallest size the host can give: every page's controls, the tab bar, the meters
+// and the preset bar lie inside the editor.
+TEST_F (InstrumentEditor, RendersTheSmallestSizeWithEverythingInside)
+{
+    TavokAudioProcessorEditor editor (processor);
+    editor.setVisible (true);
+    editor.setBoundsConstrained ({ 0, 0, 480, 150 });
+    ASSERT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 570, 177));
+
+    const auto inside = [&editor] (juce::Component& c) { return editor.getLocalBounds().contains (editor.getLocalArea (&c, c.getLocalBounds())); };
+    auto& bar = editor.getPresetController()->getView().presetBar;
+    for (auto* c : { (juce::Component*) &editor.getTabs(), (juce::Component*) &editor.getMeters(), (juce::Component*) &bar,
+                     (juce::Component*) &bar.getPreviousButton(), (juce::Component*) &bar.getNextButton() })
+        EXPECT_TRUE (inside (*c)) << c->getBounds().toString();
+
+    for (int page = 0; page < EditorControls::pageCount; ++page)
+    {
+        editor.getTabs().selectTab (page);
+        for (const auto& c : EditorControls::controls)
+        {
+            if ((int) c.page != page || c.widget == Widget::plate)
+                continue;
+            EXPECT_TRUE (editor.getLocalBounds().contains (centreIn (editor, editor.getControl (c.row)))) << "row " << c.row;
+        }
+    }
+
+    editor.getTabs().selectTab ((int) EditorControls::Page::lfoFilter);
+    editor.timerCallback();
+    const juce::File folder (TAVOK_EDITOR_RENDERS_DIR);
+    folder.createDirectory();
+    const auto file = folder.getChildFile ("smallest.png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), out));
+}
+
 TEST_F (InstrumentEditor, OpensWithoutItsArchive)
 {
-    TestProductFolder noArchive (false);
+    TestProductFolder noArchive (Archive::missing);
     TavokAudioProcessorEditor editor (processor);
     editor.timerCallback();
     EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 1024, 335));

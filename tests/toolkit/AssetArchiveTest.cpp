@@ -57,6 +57,7 @@ TEST_F (AssetArchiveTest, MissingOrUnreadableFilesGiveAnArchiveWithoutEntries)
         EXPECT_EQ (size, 0);
         EXPECT_FALSE (loadImageFromArchive (archive, "image.png").isValid());
         EXPECT_EQ (loadFontFromArchive (archive, "font.ttf"), juce::Font());
+        EXPECT_EQ (archive.getUnreadableCount(), 3) << "each thing asked for and not given";
     }
 }
 
@@ -76,6 +77,10 @@ TEST_F (AssetArchiveTest, HealthyEntriesDecodeIntoPicturesAndFonts)
     EXPECT_NE (font, juce::Font());
     EXPECT_EQ (font.getTypefaceName(), "DejaVu Sans");
     EXPECT_GT (font.getStringWidthFloat ("HP"), 0.0f);
+    EXPECT_EQ (archive.getUnreadableCount(), 0);
+
+    EXPECT_FALSE (loadImageFromArchive (archive, "missing.png").isValid());
+    EXPECT_EQ (archive.getUnreadableCount(), 1) << "a name the archive lacks";
 }
 
 // The loaders check what they hand to JUCE, whose decoders crash on damaged data.
@@ -91,6 +96,7 @@ TEST_F (AssetArchiveTest, DamagedArchivesGiveNullPicturesAndTheDefaultFont)
             EXPECT_TRUE (entryBytes (archive, damaged.name.c_str()).empty());
         }
 
+        const auto before = archive.getUnreadableCount();
         if (damaged.isFont)
         {
             EXPECT_EQ (loadFontFromArchive (archive, damaged.name.c_str()), juce::Font());
@@ -99,6 +105,7 @@ TEST_F (AssetArchiveTest, DamagedArchivesGiveNullPicturesAndTheDefaultFont)
         {
             EXPECT_FALSE (loadImageFromArchive (archive, damaged.name.c_str()).isValid());
         }
+        EXPECT_EQ (archive.getUnreadableCount(), before + 1) << "the damaged entry counts as unreadable";
     }
 }
 

@@ -178,3 +178,27 @@ TEST_F (GuiTest, InstrumentTooltipWithoutPicturesKeepsThePlainBox)
     EXPECT_NE (image.getPixelAt (3, 30).getAlpha(), 0);
     EXPECT_EQ (image.getPixelAt (3, 30), paintToImage (plain).getPixelAt (3, 30));
 }
+
+// The compact box is 32 x 32 for an easy click, its picture 22 x 22 with the label just
+// beside it: without pictures the plain face keeps about the picture's box, clear of the
+// label, on whichever side the label lies.
+TEST_F (GuiTest, PlainCheckBoxKeepsItsFaceClearOfItsLabel)
+{
+    AssetArchive archive { juce::File() };
+    RecordingDelegate delegate;
+
+    for (const int position : { LabelPosition::right, LabelPosition::below, LabelPosition::left })
+    {
+        SCOPED_TRACE (position);
+        LumoraCheckbox box;
+        box.setup (11, &delegate, archive, "NOTE ON SYNC", position);
+        box.placeCompact (100, 100);
+
+        const auto image = paintToImage (box);
+        const auto face = boundsOfPixelsOtherThan (image, juce::Colours::transparentBlack);
+        EXPECT_EQ (face, juce::Rectangle<int> (6, 6, 20, 20));
+
+        const auto label = box.getLabelBounds (box.getBounds().toFloat() * 2.0f, box.getPosition().toFloat() * 2.0f) / 2.0f;
+        EXPECT_FALSE (label.intersects (face.toFloat() + box.getPosition().toFloat())) << label.toString();
+    }
+}

@@ -329,18 +329,28 @@ TEST_F (GuiTest, PickerWithoutPicturesStillOpensAndSets)
     page.setBounds (0, 0, 570, 177);
     LumoraPopupList list;
     list.setup (54, &page, &delegate, none);
-    placeIn (page, list.getButton(), { 56, 63, 0, 0 });
+    placeIn (page, list.getButton(), { 56, 63, LumoraPopupList::plainButtonWidth, LumoraPopupList::plainButtonHeight });
     list.updatePopupBounds();
 
+    // The button names its note length; the items keep the pictures' height, 28 wide.
     auto& inner = list.getButton().getInnerButton();
+    for (const auto& [value, text] : { std::pair<float, const char*> { 0.0f, "1/2" }, { 1.0f, "1/16" }, { 0.5f, "1/8." } })
+    {
+        delegate.values[54] = value;
+        refreshParameterComponents (page);
+        EXPECT_EQ (inner.getPlainText(), text);
+    }
+    EXPECT_FALSE (isBlank (paintToImage (inner)));
+    EXPECT_EQ (list.getItemGrid().getButton (5).getBounds(), juce::Rectangle<int> (66, 35, 28, 10));
+    EXPECT_EQ (list.getX(), 56 + 28 + 1) << "the pop-up opens right of the wider button, not over it";
+
     inner.mouseDown (mouseAt (inner, 0, 0));
     inner.mouseUp (mouseAt (inner, 0, 0));
     ASSERT_EQ (list.getParentComponent(), &page);
     EXPECT_FALSE (isBlank (paintToImage (list))) << "the flat box";
 
-    auto& item = list.getItemGrid().getButton (3);
-    item.setBounds (0, 0, 10, 10);
+    auto& item = list.getItemGrid().getButton (4); // 1/8. is on
     item.mouseDown (mouseAt (item, 1, 1));
     item.mouseUp (mouseAt (item, 1, 1));
-    EXPECT_EQ (delegate.calls, (Calls { began (54), changed (54, 0.6f), ended (54) }));
+    EXPECT_EQ (delegate.calls, (Calls { began (54), changed (54, 0.8f), ended (54) }));
 }

@@ -61,3 +61,48 @@ TEST_F (GuiTest, ShowsOverItsPlateAndAClickOutsideClosesIt)
     popup.hide();
     EXPECT_EQ (page.getNumChildComponents(), 2) << "a pop-up taken away from its parent leaves the plate alone";
 }
+
+// Pages stacked in one area: a later page's controls would lie over a pop-up of an earlier
+// page, and take its clicks. While shown, its page lies in front; hidden, it goes back.
+TEST_F (GuiTest, WhileShownItsParentLiesInFrontOfItsSiblings)
+{
+    juce::Component area;
+    area.setBounds (0, 0, 300, 200);
+    area.setVisible (true);
+    std::array<juce::Component, 3> pages;
+    juce::Component tabBar;
+    for (auto& page : pages)
+    {
+        area.addAndMakeVisible (page);
+        page.setBounds (area.getLocalBounds());
+        page.setInterceptsMouseClicks (false, true);
+    }
+    area.addAndMakeVisible (tabBar);
+
+    // A control of the last page where the first page's pop-up opens.
+    juce::Component control;
+    pages[2].addAndMakeVisible (control);
+    control.setBounds (60, 60, 20, 20);
+
+    MVPopupView popup;
+    popup.setup (&pages[0], {}, juce::Colour (0x00000000), juce::Colour (0xff202020));
+    popup.setBounds (50, 50, 200, 100);
+
+    popup.show();
+    EXPECT_EQ (area.getIndexOfChildComponent (&pages[0]), 3) << "in front of the other pages and the tab bar";
+    EXPECT_EQ (area.getComponentAt (70, 70), &popup) << "the pop-up, not the control under it, takes the click";
+    EXPECT_EQ (area.getComponentAt (10, 10), &popup.getPlate()) << "a click outside closes it";
+
+    popup.show(); // shown again while open: the old place is kept
+    popup.hide();
+    EXPECT_EQ (area.getIndexOfChildComponent (&pages[0]), 0) << "back in its place";
+    EXPECT_EQ (area.getIndexOfChildComponent (&tabBar), 3);
+    EXPECT_EQ (area.getComponentAt (70, 70), &control);
+
+    // A parent already in front stays there.
+    popup.setup (&pages[2], {}, juce::Colour (0x00000000), juce::Colour (0xff202020));
+    area.removeChildComponent (&tabBar);
+    popup.show();
+    popup.hide();
+    EXPECT_EQ (area.getIndexOfChildComponent (&pages[2]), 2);
+}

@@ -142,4 +142,21 @@ TEST_F (GuiTest, TabWithoutPicturesStaysVisibleAndClickable)
     EXPECT_FALSE (button.getBounds().isEmpty());
     EXPECT_FALSE (tabs.getBounds().isEmpty());
     EXPECT_FALSE (isBlank (paintToImage (button))) << "its plain face is drawn";
+
+    // A tab given a name shows it, in place of its letter.
+    juce::Component named;
+    tabs.addTab ({}, {}, {}, &named, "MASTER");
+    tabs.layoutButtons (16.0f, 6.0f);
+    auto& namedButton = *tabs.getButton (1);
+    EXPECT_EQ (namedButton.getPlainText(), "MASTER");
+    EXPECT_EQ (button.getPlainText(), "");
+    namedButton.setId (0);
+    const auto withName = paintToImage (namedButton);
+    namedButton.setPlainText ({});
+    const auto withLetter = paintToImage (namedButton);
+    int differing = 0;
+    for (int y = 0; y < withName.getHeight(); ++y)
+        for (int x = 0; x < withName.getWidth(); ++x)
+            differing += withName.getPixelAt (x, y) != withLetter.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_GT (differing, 20) << "the name, not the letter A";
 }

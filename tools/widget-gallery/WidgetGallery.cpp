@@ -606,7 +606,7 @@ private:
             list.setup (index, &page, &parameters, archive);
 
             const auto face = loadImageFromArchive (archive, Catalogue::notePictureName (0, Catalogue::NoteState::off).c_str());
-            const auto size = shownSize (face, { 22.0f, 10.0f });
+            const auto size = shownSize (face, { (float) LumoraPopupList::plainButtonWidth, (float) LumoraPopupList::plainButtonHeight });
             page.addAndMakeVisible (list.getButton());
             list.getButton().setBounds (p.x, p.y, (int) size.x, (int) size.y);
             list.getItemGrid().setStacked (p.stacked);
