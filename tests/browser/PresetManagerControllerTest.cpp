@@ -183,12 +183,14 @@ TEST_F (ControllerTest, StepsPassOverEmptyBanksAndArrowsOnlyOfferStepsThatMove)
 // A host saves its session with a preset current and restores it into a new processor.
 TEST_F (ControllerTest, ARestoredSessionNamesItsPresetInTheBar)
 {
+    addPreset (folder.factory ("03_PAD"), "001_WARM PAD", distinctValues (0.05f));
+    addPreset (folder.factory ("03_PAD"), "002_GLASS PAD", distinctValues (0.06f));
     juce::MemoryBlock saved;
     const auto values = distinctValues (0.09f);
 
     {
         TavokAudioProcessor first;
-        ASSERT_TRUE (first.getPresetLibrary()->selectPreset ("BASS", "FOUR"));
+        ASSERT_TRUE (first.getPresetLibrary()->selectPreset ("PAD", "GLASS PAD"));
         first.readParameterState (makeState (values).getData(), 220, true);
         first.getStateInformation (saved);
     }
@@ -208,15 +210,15 @@ TEST_F (ControllerTest, ARestoredSessionNamesItsPresetInTheBar)
 
     juce::String rowsShown;
     const auto shown = barAfterRestoring (saved, rowsShown);
-    EXPECT_EQ (shown.name, "FOUR");
+    EXPECT_EQ (shown.name, "GLASS PAD");
     EXPECT_TRUE (shown.valid);
-    EXPECT_EQ (rowsShown, "THREE|FOUR*");
+    EXPECT_EQ (rowsShown, "WARM PAD|GLASS PAD*");
 
     // The preset is gone by now: its name, as the bar shows a preset that was not found.
     auto gone = juce::MemoryBlock (saved.getData(), 220);
-    SessionPreset { "BASS", "FIVE", true }.appendTo (gone);
+    SessionPreset { "PAD", "GONE PAD", true }.appendTo (gone);
     const auto missing = barAfterRestoring (gone, rowsShown);
-    EXPECT_EQ (missing.name, "FIVE");
+    EXPECT_EQ (missing.name, "GONE PAD");
     EXPECT_FALSE (missing.valid);
 }
 
