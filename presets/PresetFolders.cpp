@@ -59,6 +59,21 @@ bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& data)
     return file.getSize() == (juce::int64) data.getSize();
 }
 
+// The entries of a folder whose names are UTF-8, in no particular order. The others (a
+// preset unpacked from an archive made elsewhere may be called "\x80 Pad") are passed over:
+// none can be a preset's name, and JUCE 7.0.5 writes past the end of the string it makes
+// from some of them, so its own listing is not used.
+juce::Array<juce::File> entriesWithTextNames (const juce::File& folder)
+{
+    juce::Array<juce::File> entries;
+
+    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
+        if (PresetNameRule::isWellFormedUtf8 (name))
+            entries.add (childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size())));
+
+    return entries;
+}
+
 // A temporary file beside the target, named after it: ".<name>.tmp", or ".<name>-2.tmp"
 // up to "-99" while those exist. The name does not end in the preset extension, so a
 // leftover from a crash is never listed as a preset. Nothing when all are taken.
@@ -132,18 +147,11 @@ juce::Array<juce::File> PresetFolders::listFolder (const juce::File& folder, int
     if (! folder.isDirectory())
         return {};
 
-    // Names that are not UTF-8 (a preset unpacked from an archive made elsewhere may be
-    // called "\x80 Pad") are passed over: none can be a preset's name, and JUCE 7.0.5 writes
-    // past the end of the string it makes from some of them, so its own listing is not used.
     // Preset names are matched in any letter case.
     juce::Array<juce::File> entries;
 
-    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
+    for (const auto& file : entriesWithTextNames (folder))
     {
-        if (! PresetNameRule::isWellFormedUtf8 (name))
-            continue;
-
-        const auto file = childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size()));
         const int found = file.isDirectory() ? juce::File::findDirectories : juce::File::findFiles;
 
         if ((kind & found) != 0 && file.getFileName().matchesWildcard (wildcard, true))
@@ -172,16 +180,9 @@ juce::File PresetFolders::findFileIgnoringCase (const juce::File& folder, const 
     if (exact.existsAsFile())
         return exact;
 
-    for (const auto& name : listFolderNames (folder.getFullPathName().toRawUTF8()))
-    {
-        if (! PresetNameRule::isWellFormedUtf8 (name))
-            continue;
-
-        const auto file = childOf (folder, juce::String::fromUTF8 (name.data(), (int) name.size()));
-
+    for (const auto& file : entriesWithTextNames (folder))
         if (file.getFileName().equalsIgnoreCase (fileName) && file.existsAsFile())
             return file;
-    }
 
     return {};
 }
